@@ -2,8 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace talvocar {
+
+inline constexpr std::string_view kSignInPath = "/v1/sign-in";
+/// Followed by the script's name.
+inline constexpr std::string_view kScriptsPath = "/v1/scripts/";
+
+inline constexpr int kStatusOk = 200;
+/// What the request wanted for itself, a player code or a nickname, belongs to somebody else.
+inline constexpr int kStatusTaken = 409;
 
 /// One POST to the back-end.
 struct WireRequest {
