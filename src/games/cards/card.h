@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,8 @@ enum class Rank : std::uint8_t {
 inline constexpr int kSuitCount = 4;
 inline constexpr int kRankCount = 13;
 inline constexpr int kDeckSize = kSuitCount * kRankCount;
+
+inline constexpr std::array<Suit, kSuitCount> kSuits = {Suit::kHearts, Suit::kSpades, Suit::kDiamonds, Suit::kClubs};
 
 constexpr int ValueOf(Rank rank) { return static_cast<int>(rank); }
 constexpr int IndexOf(Suit suit) { return static_cast<int>(suit); }

@@ -1,0 +1,68 @@
+#include "odds/enumeration.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "odds/table_named.h"
+
+namespace talvocar::odds {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// The deals, then each hand's wins and ties, with a star on the favourite.
+std::string Summary(const StreetCounts& street) {
+  std::string text = std::to_string(street.deals) + ":";
+  for (int hand = 0; hand < kHandCount; ++hand) {
+    text += " " + std::to_string(street.hands[hand].wins) + "/" + std::to_string(street.hands[hand].ties);
+    if (hand == street.Favourite()) text += "*";
+  }
+  return text;
+}
+
+TEST(CountDeals, CountsWinsAndTiesByTheTurnAndByTheRiver) {
+  const struct {
+    Table table;
+    const char* turn;
+    const char* river;
+    DeckKind deck = DeckKind::kFull;
+  } cases[] = {
+      {TableNamed({"As Ah", "Ks Kh"}, "2d 7c 9h"), "45: 43/0* 2/0 0/0", "990: 907/0* 83/0 0/0"},
+      {TableNamed({"As Ah", "Ks Kh"}, "2d 7c 9h Kd"), "1: 0/0 1/0* 0/0", "44: 2/0 42/0* 0/0"},
+      {TableNamed({"Ah Kh"}, "Qh Jh 2c"), "47: 47/0* 0/0 0/0", "1081: 1081/0* 0/0 0/0"},
+      {TableNamed({"Ac Kd", "Ad Kc", "7s 2h"}, "Ah Ks 9d"), "43: 0/43* 0/43 0/0", "903: 0/897 0/897 6/0*"},
+      {TableNamed({"", "Ac Kd", "Ad Kc"}, "Ah Ks 9d"), "45: 0/0* 0/45 0/45", "990: 0/0* 0/990 0/990"},
+      {TableNamed({"2c 3c", "2d 3d", "2s 3s"}, "Ah Kh Qh Jh"), "1: 0/1* 0/1 0/1", "42: 0/42* 0/42 0/42"},
+      {TableNamed({"", "Ah 2h", "Kc Kd"}, "3h 4h 9c", "5h Qs"), "43: 0/0 14/0 29/0*", "903: 0/0 484/0* 419/0"},
+      {TableNamed({"As Ks", "Qh Qd"}, "6c 7d 8h"), "29: 10/0 19/0* 0/0", "406: 187/28 191/28* 0/0", DeckKind::kShort},
+  };
+  for (const auto& [table, turn, river, deck] : cases) {
+    const Counts counts = CountDeals(table, deck);
+    EXPECT_EQ(Summary(counts.turn), turn);
+    EXPECT_EQ(Summary(counts.river), river);
+  }
+}
+
+TEST(CountDeals, CountsCategoriesInTheOrderOfTheGame) {
+  const Counts draw = CountDeals(TableNamed({"Ah Kh"}, "Qh Jh 2c"), DeckKind::kFull);
+  EXPECT_THAT(draw.turn.hands[0].categories, ElementsAre(1, 0, 0, 8, 3, 0, 0, 14, 21));
+  EXPECT_THAT(draw.river.hands[0].categories, ElementsAre(46, 0, 0, 332, 108, 13, 78, 315, 189));
+  EXPECT_THAT(draw.river.hands[1].categories, ::testing::Each(0));
+
+  // Of 31 turns: the ten of hearts, four more hearts, three more tens, and 14 that pair a card.
+  const Counts short_draw = CountDeals(TableNamed({"Ah Kh"}, "Qh Jh 6c"), DeckKind::kShort);
+  EXPECT_THAT(short_draw.turn.hands[0].categories, ElementsAre(1, 0, 4, 0, 0, 3, 0, 14, 9));
+}
+
+TEST(Table, IsReadyWithAFlopAndWholeHandsOnly) {
+  EXPECT_TRUE(TableNamed({"", "", "As Ah"}, "2d 7c 9h").IsReady());
+  EXPECT_FALSE(TableNamed({}, "2d 7c 9h").IsReady());
+  EXPECT_FALSE(TableNamed({"As Ah", "Ks Kh", "Qs"}, "2d 7c 9h").IsReady());
+  Table gap_in_the_flop = TableNamed({"As Ah"}, "2d 7c 9h Kd");
+  gap_in_the_flop.TabBoard[1].reset();
+  EXPECT_FALSE(gap_in_the_flop.IsReady());
+}
+
+}  // namespace
+}  // namespace talvocar::odds
