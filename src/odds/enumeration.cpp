@@ -8,21 +8,29 @@
 namespace talvocar::odds {
 namespace {
 
-/// The cards that can still come, each as a set of one.
+/// A card that can still come, in the forms that the inner loop needs.
+struct NextCard {
+  CardSet set;
+  Rank rank{};
+};
+
+/// The cards that can still come, those of one rank together.
 class FreeCards {
  public:
   FreeCards(const Table& table, DeckKind deck) {
     const CardSet used = table.UsedCards();
-    for (int id = 1; id <= kDeckSize; ++id) {
-      const Card card(id);
-      if (!used.Has(card) && card.rank() >= LowestRank(deck)) cards_[count_++] = CardSet(card);
+    for (int rank = ValueOf(LowestRank(deck)); rank <= ValueOf(Rank::kAce); ++rank) {
+      for (const Suit suit : kSuits) {
+        const Card card(static_cast<Rank>(rank), suit);
+        if (!used.Has(card)) cards_[count_++] = {CardSet(card), card.rank()};
+      }
     }
   }
 
-  std::span<const CardSet> all() const { return std::span(cards_).first(count_); }
+  std::span<const NextCard> all() const { return std::span(cards_).first(count_); }
 
  private:
-  std::array<CardSet, kDeckSize> cards_;
+  std::array<NextCard, kDeckSize> cards_;
   std::size_t count_ = 0;
 };
 
@@ -57,28 +65,32 @@ class Enumeration {
   Counts Run() {
     Counts counts;
     const FreeCards free_cards(table_, kDeck);
-    const std::span<const CardSet> free = free_cards.all();
+    const std::span<const NextCard> free = free_cards.all();
     const CardSet flop = CardsIn(table_.flop());
     if (table_.turn()) {
-      const CardSet turn(*table_.turn());
+      const NextCard turn{CardSet(*table_.turn()), table_.turn()->rank()};
       DealEach(flop, {&turn, 1}, counts.turn);
-      DealEach(flop | turn, free, counts.river);
+      DealEach(flop | turn.set, free, counts.river);
     } else {
       DealEach(flop, free, counts.turn);
       // Which of two cards came first changes nothing by the river, so each pair is dealt once.
-      for (std::size_t i = 0; i < free.size(); ++i) DealEach(flop | free[i], free.subspan(i + 1), counts.river);
+      for (std::size_t i = 0; i < free.size(); ++i) DealEach(flop | free[i].set, free.subspan(i + 1), counts.river);
     }
     return counts;
   }
 
  private:
   /// Counts one deal for each of `last_cards` added to `board`.
-  void DealEach(CardSet board, std::span<const CardSet> last_cards, StreetCounts& street) {
+  void DealEach(CardSet board, std::span<const NextCard> last_cards, StreetCounts& street) {
     for (int hand = 0; hand < kHandCount; ++hand) {
       if (hole_cards_[hand] == CardSet()) continue;
       const CardSet held = board | hole_cards_[hand];
+      Rating by_ranks;
       for (std::size_t deal = 0; deal < last_cards.size(); ++deal) {
-        const Rating rating = Rate<kDeck>(held | last_cards[deal]);
+        const CardSet cards = held | last_cards[deal].set;
+        // Only a flush can tell two cards of one rank apart.
+        if (deal == 0 || last_cards[deal].rank != last_cards[deal - 1].rank) by_ranks = RateRanks<kDeck>(cards);
+        const Rating rating = std::max(by_ranks, RateFlushes<kDeck>(cards));
         ratings_[hand][deal] = rating;
         ++street.hands[hand].categories[kCategoryCount - rating.code()];
       }

@@ -63,7 +63,7 @@ constexpr Repeats RepeatsIn(CardSet cards) {
 
 /// The best hand made of equal ranks and kickers alone.
 template <DeckKind kDeck>
-constexpr Rating RateRepeats(const Repeats& held) {
+[[gnu::always_inline]] constexpr Rating RateRepeats(const Repeats& held) {
   if (held.twice == 0) return {kDeck, Category::kHighCard, Top<5>(held.once)};
   if (held.thrice == 0) {
     if (!HasSeveral(held.twice)) return {kDeck, Category::kOnePair, held.twice, Top<3>(held.once ^ held.twice)};
@@ -81,18 +81,28 @@ constexpr Rating RateRepeats(const Repeats& held) {
 
 }  // namespace rate_detail
 
+/// The best hand among five cards or more, as if no five of them shared a suit.
+template <DeckKind kDeck>
+[[gnu::always_inline]] constexpr Rating RateRanks(CardSet cards) {
+  const rate_detail::Repeats held = rate_detail::RepeatsIn(cards);
+  const Rating repeats = rate_detail::RateRepeats<kDeck>(held);
+  const RankMask tops = rate_detail::StraightTops<kDeck>(held.once);
+  return tops == 0 ? repeats : std::max(repeats, Rating(kDeck, Category::kStraight, rate_detail::Top<1>(tops)));
+}
+
+/// The best flush or straight flush among the cards, or no hand.
+template <DeckKind kDeck>
+[[gnu::always_inline]] constexpr Rating RateFlushes(CardSet cards) {
+  Rating best;
+  if (!cards.HasFlush()) return best;
+  for (const Suit suit : kSuits) best = std::max(best, rate_detail::RateSuit<kDeck>(cards.RanksIn(suit)));
+  return best;
+}
+
 /// The rating of the best five among five cards or more. A short deck must hold no rank below six.
 template <DeckKind kDeck = DeckKind::kFull>
 constexpr Rating Rate(CardSet cards) {
-  const rate_detail::Repeats held = rate_detail::RepeatsIn(cards);
-  Rating best = rate_detail::RateRepeats<kDeck>(held);
-  if (const RankMask tops = rate_detail::StraightTops<kDeck>(held.once); tops != 0) {
-    best = std::max(best, Rating(kDeck, Category::kStraight, rate_detail::Top<1>(tops)));
-  }
-  if (cards.HasFlush()) {
-    for (const Suit suit : kSuits) best = std::max(best, rate_detail::RateSuit<kDeck>(cards.RanksIn(suit)));
-  }
-  return best;
+  return std::max(RateRanks<kDeck>(cards), RateFlushes<kDeck>(cards));
 }
 
 }  // namespace talvocar
