@@ -1,0 +1,121 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/scripts.h"
+#include "platform/backend_rules.h"
+#include "platform/json_text.h"
+#include "platform/secrets.h"
+#include "platform/transport.h"
+
+namespace talvocar::backend {
+namespace {
+
+constexpr int kTopLevel = 4;
+constexpr int kFullExperience = 1000;
+constexpr int kAvatarCount = 300;
+constexpr std::size_t kMaxFriendsLength = 4096;
+
+struct Level {
+  int level;
+  int experience;
+};
+
+Level ReadLevel(const Request& request) {
+  const Request level = request.Record("LEVEL");
+  return {level.Integer("LV_1", 0, kTopLevel), level.Integer("XP_1", 0, kFullExperience)};
+}
+
+std::string ReadCode(const Request& request) {
+  std::string code = request.Text("CODE");
+  Request::Require(IsPlayerCode(code), "CODE");
+  return code;
+}
+
+std::string ReadName(const Request& request) {
+  const std::string name = request.Text("NAME", kMaxNicknameLength);
+  Request::Require(
+      name.size() >= kMinNicknameLength && name.find_first_not_of(kNicknameCharacters) == std::string::npos, "NAME");
+  return ToNickname(name);
+}
+
+bool IsGuestName(std::string_view name) {
+  return name.starts_with(kGuestPrefix) && name.size() == kGuestPrefix.size() + 4 &&
+         name.find_first_not_of("0123456789", kGuestPrefix.size()) == std::string_view::npos;
+}
+
+bool AnotherHasName(const ScriptCall& call, const std::string& name) {
+  return call.database.HasRow("SELECT 1 FROM accounts WHERE name = ? AND profile <> ?", name, call.player);
+}
+
+void RequireFreeName(const ScriptCall& call, const std::string& name) {
+  if (AnotherHasName(call, name)) throw Refusal(kStatusTaken, "the nickname is taken");
+}
+
+/// The player's own account, or null.
+Json OwnAccount(const ScriptCall& call) {
+  SQLite::Statement row = call.database.Query("SELECT * FROM accounts WHERE profile = ?", call.player);
+  if (!row.executeStep()) return nullptr;
+  const Json fields = {
+      {"CODE", row.getColumn("code").getString()},
+      {"NAME", row.getColumn("name").getString()},
+      {"AVATAR", std::to_string(row.getColumn("avatar").getInt())},
+      {"FRIENDS", ParseJson(row.getColumn("friends").getString()).value_or(nullptr)},
+      {"LEVEL", {{"LV_1", row.getColumn("level").getInt()}, {"XP_1", row.getColumn("experience").getInt()}}}};
+  return {{"entityId", row.getColumn("entity_id").getString()}, {"data", fields}};
+}
+
+}  // namespace
+
+void RequireAccount(const ScriptCall& call) {
+  if (!call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ?", call.player)) {
+    throw Refusal(kStatusNotFound, "the player has no account");
+  }
+}
+
+Json UserIdExist(const ScriptCall& call) {
+  return {{"IfExist", call.database.HasRow("SELECT 1 FROM accounts WHERE code = ?", ReadCode(call.request)) ? 1 : 0}};
+}
+
+Json UserNameExist(const ScriptCall& call) {
+  return {{"IfExist", AnotherHasName(call, ReadName(call.request)) ? 1 : 0}};
+}
+
+Json UserCreateNew(const ScriptCall& call) {
+  call.request.CheckClaims({"USER_ID", "USER_PROFILE"});
+  const std::string code = ReadCode(call.request);
+  const std::string name = ReadName(call.request);
+  const Level level = ReadLevel(call.request);
+  if (call.database.HasRow("SELECT 1 FROM accounts WHERE code = ? AND profile <> ?", code, call.player)) {
+    throw Refusal(kStatusTaken, "the player code is taken");
+  }
+  if (!IsGuestName(name)) RequireFreeName(call, name);
+  // A client that missed the answer asks again, and gets back the account that it already has.
+  call.database.Execute(
+      "INSERT OR IGNORE INTO accounts (profile, entity_id, code, name, level, experience) VALUES (?, ?, ?, ?, ?, ?)",
+      call.player, RandomUuid(), code, name, level.level, level.experience);
+  return {{"data", OwnAccount(call)}};
+}
+
+Json UserGetInfo(const ScriptCall& call) {
+  const std::string id = call.request.OptionalText("ID");
+  const Json account = OwnAccount(call);
+  return Field(account, "entityId") == id ? Json{{"data", account}} : Json::object();
+}
+
+Json UserUpdate(const ScriptCall& call) {
+  call.request.CheckClaims({"CODE", "USER_DBKEY", "USER_ID", "USER_PROFILE"});
+  const std::string name = ReadName(call.request);
+  const auto avatar = static_cast<int>(call.request.Decimal("AVATAR", 1, kAvatarCount));
+  const Level level = ReadLevel(call.request);
+  const std::string friends = call.request.Any("FRIENDS", kMaxFriendsLength);
+  RequireAccount(call);
+  // A guest may keep a name that he shares.
+  if (!call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name)) {
+    RequireFreeName(call, name);
+  }
+  call.database.Execute(
+      "UPDATE accounts SET name = ?, avatar = ?, level = ?, experience = ?, friends = ? WHERE profile = ?", name,
+      avatar, level.level, level.experience, friends, call.player);
+  return Json::object();
+}
+
+}  // namespace talvocar::backend

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "backend/boards.h"
+#include "backend/scripts.h"
+
+namespace talvocar::backend {
+namespace {
+
+constexpr std::array<std::string_view, 5> kGames = {"11", "13", "21", "31", "32"};
+constexpr std::array<std::string_view, 3> kDailyBoards = {"21", "23", "31"};
+constexpr std::array<std::string_view, 4> kKeptBoards = {"11", "12", "22", "32"};
+constexpr int kRowsShown = 5;
+
+template <class Codes>
+bool Holds(const Codes& codes, std::string_view code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+/// A board as it stands today.
+struct Board {
+  std::string code;
+  int day;
+};
+
+Board ReadBoard(const ScriptCall& call) {
+  const std::string code = call.request.Text("LB_CODE");
+  Request::Require(code.starts_with("LB") && Holds(kGames, code.substr(2, 2)), "LB_CODE");
+  if (Holds(kDailyBoards, code.substr(4))) return {code, call.today};
+  Request::Require(Holds(kKeptBoards, code.substr(4)), "LB_CODE");
+  return {code, kKeptForEver};
+}
+
+Json TopRows(Database& database, const Board& board) {
+  SQLite::Statement row = database.Query(
+      "SELECT code, name, avatar, score, level, experience FROM scores JOIN accounts USING (profile) "
+      "WHERE day = ? AND board = ? ORDER BY score DESC, scores.id LIMIT ?",
+      board.day, board.code, kRowsShown);
+  Json rows = Json::array();
+  while (row.executeStep()) {
+    const Json level = {{"LV_1", row.getColumn("level").getInt()}, {"XP_1", row.getColumn("experience").getInt()}};
+    rows.push_back({row.getColumn("code").getString(), row.getColumn("name").getString(),
+                    row.getColumn("avatar").getInt(), row.getColumn("score").getInt(), level});
+  }
+  return rows;
+}
+
+Json OwnEntry(const ScriptCall& call, const Board& board) {
+  SQLite::Statement own = call.database.Query(
+      "SELECT id, score FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day, board.code, call.player);
+  if (!own.executeStep()) return Json::array();
+  const int score = own.getColumn("score").getInt();
+  // Two ranges of one index; joined by OR they would be one scan of the whole board.
+  const std::int64_t ahead = call.database.Integer(
+      "SELECT (SELECT count(*) FROM scores WHERE day = ?1 AND board = ?2 AND score > ?3) + "
+      "(SELECT count(*) FROM scores WHERE day = ?1 AND board = ?2 AND score = ?3 AND id < ?4)",
+      board.day, board.code, score, own.getColumn("id").getInt64());
+  return Json::array({Json{{"rank", ahead + 1}, {"score", score}}});
+}
+
+}  // namespace
+
+std::string ReadGame(const Request& request, std::string_view field) {
+  std::string game = request.Text(field);
+  Request::Require(Holds(kGames, game), field);
+  return game;
+}
+
+Json PushLeaderboard(const ScriptCall& call) {
+  const Board board = ReadBoard(call);
+  const int score = call.request.Integer("SCORE", 0, kMaxInt);
+  const Request player = call.request.Record("PLAYER_INFO");
+  player.CheckClaims({"USER_DBKEY", "PLAYER_CODE", "PLAYER_ID"});
+  const std::string record_id = player.OptionalText("CODE_PARTIE");
+  RequireAccount(call);
+  if (!call.database.HasRow("SELECT 1 FROM scores WHERE day = ? AND board = ? AND profile = ? AND score >= ?",
+                            board.day, board.code, call.player, score)) {
+    call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)",
+                          board.day, board.code, call.player, score, record_id);
+  }
+  return Json::object();
+}
+
+Json GetLeaderboard(const ScriptCall& call) {
+  call.request.CheckClaims({"PLAYER_CODE", "PLAYER_ID"});
+  const Board board = ReadBoard(call);
+  return {{"TAB", TopRows(call.database, board)}, {"PLAYERSCORE", OwnEntry(call, board)}};
+}
+
+}  // namespace talvocar::backend

@@ -1,0 +1,86 @@
+#include "backend/database.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+namespace talvocar::backend {
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+constexpr int kSchemaVersion = 1;
+
+// `day` counts UTC days since the Unix epoch.
+constexpr const char* kSchema = R"sql(
+  CREATE TABLE profiles (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL,
+    anonymous_id_hash TEXT NOT NULL UNIQUE);
+
+  CREATE TABLE sessions (
+    id INTEGER PRIMARY KEY,
+    profile INTEGER NOT NULL,
+    token_hash TEXT NOT NULL UNIQUE);
+  CREATE INDEX sessions_by_profile ON sessions (profile);
+
+  CREATE TABLE accounts (
+    profile INTEGER PRIMARY KEY,
+    entity_id TEXT NOT NULL,
+    code TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL,
+    avatar INTEGER NOT NULL DEFAULT 300,
+    level INTEGER NOT NULL,
+    experience INTEGER NOT NULL,
+    friends TEXT NOT NULL DEFAULT 'null');
+  CREATE INDEX accounts_by_name ON accounts (name);
+
+  -- A better score replaces the player's row, so `id` is the order in which the scores were reached.
+  CREATE TABLE scores (
+    id INTEGER PRIMARY KEY,
+    board TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    profile INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    record_id TEXT NOT NULL,
+    UNIQUE (day, board, profile));
+  CREATE INDEX scores_by_rank ON scores (day, board, score DESC);
+
+  CREATE TABLE records (
+    profile INTEGER NOT NULL,
+    record_id TEXT NOT NULL,
+    game TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    date TEXT NOT NULL,
+    seed INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    PRIMARY KEY (profile, record_id));
+  CREATE INDEX records_by_day ON records (day);
+
+  CREATE TABLE seeds (
+    day INTEGER PRIMARY KEY,
+    seed INTEGER NOT NULL);
+)sql";
+
+}  // namespace
+
+bool MeansDamage(const SQLite::Exception& error) {
+  // The statements are fixed, so a plain error means that a table or a column is missing.
+  const int code = error.getErrorCode();
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+Database::Database(const std::filesystem::path& file)
+    : connection_(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                  kBusyTimeoutMs) {
+  // A commit is in the log before it is acknowledged, so it outlives the process, yet it does not wait for the disk.
+  connection_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  SQLite::Transaction transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+  if (Integer("PRAGMA user_version") == kSchemaVersion) return;
+  if (HasRow("SELECT 1 FROM sqlite_master")) throw DamagedDatabase("not a database of this back-end");
+  connection_.exec(kSchema);
+  connection_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  transaction.commit();
+}
+
+bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
+
+}  // namespace talvocar::backend

@@ -1,0 +1,51 @@
+#include "backend/embedded_transport.h"
+
+#include "backend/backend.h"
+#include "backend/request.h"
+
+namespace talvocar::backend {
+
+namespace fs = std::filesystem;
+
+EmbeddedTransport::EmbeddedTransport(fs::path database_file, Runtime& runtime, fs::path settings_file)
+    : database_file_(std::move(database_file)), settings_file_(std::move(settings_file)), runtime_(runtime) {}
+
+EmbeddedTransport::~EmbeddedTransport() = default;
+
+void EmbeddedTransport::Post(const WireRequest& request, Done done) { done(Answer(request)); }
+
+WireAnswer EmbeddedTransport::Answer(const WireRequest& request) {
+  // The second attempt meets a new database.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (!backend_) Open();
+      return backend_->Handle(request);
+    } catch (const DamagedDatabase&) {
+      SetAside();
+    } catch (const SQLite::Exception& error) {
+      if (!MeansDamage(error)) break;
+      SetAside();
+    }
+  }
+  return ErrorAnswer(kStatusStorageFailed, "the storage failed");
+}
+
+void EmbeddedTransport::Open() {
+  std::error_code ignored;
+  fs::create_directories(database_file_.parent_path(), ignored);
+  backend_ = std::make_unique<Backend>(
+      BackendOptions{database_file_, settings_file_}, [this] { return runtime_.Now(); }, runtime_.chance());
+  if (!backend_->database().IsSound()) throw DamagedDatabase("the database fails its check");
+}
+
+void EmbeddedTransport::SetAside() {
+  backend_.reset();
+  if (database_file_.empty()) return;
+  std::error_code ignored;
+  const std::string file = database_file_.string();
+  std::string aside = file + ".damaged";
+  for (int copy = 2; fs::exists(aside, ignored); ++copy) aside = file + ".damaged-" + std::to_string(copy);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(file + suffix, aside + suffix, ignored);
+}
+
+}  // namespace talvocar::backend

@@ -1,0 +1,85 @@
+#include "host/http_transport.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "platform/json_text.h"
+
+namespace talvocar {
+namespace {
+
+constexpr auto kMaxAnswerBytes = static_cast<qint64>(kMaxJsonBytes);
+
+QNetworkRequest ToHttp(const std::string& address, const WireRequest& request) {
+  QNetworkRequest http(QUrl(QString::fromStdString(address + request.path)));
+  http.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+  // A compressed answer could grow without bound before its size is known.
+  http.setRawHeader("Accept-Encoding", "identity");
+  // A redirection would carry the secrets to an address that the player never chose.
+  http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  if (!request.token.empty()) {
+    // The token came from outside: it must not be able to end its header.
+    http.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(request.token).toPercentEncoding("+/="));
+  }
+  return http;
+}
+
+WireAnswer AnswerOf(QNetworkReply& reply) {
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool cut_short = !reply.isOpen() || (status == kStatusOk && reply.error() != QNetworkReply::NoError);
+  if (cut_short || reply.bytesAvailable() > kMaxAnswerBytes) return {};
+  return {status, reply.readAll().toStdString()};
+}
+
+}  // namespace
+
+HttpTransport::HttpTransport(std::string address, std::chrono::milliseconds patience)
+    : address_(std::move(address)), patience_(patience) {
+  while (address_.ends_with('/')) address_.pop_back();
+}
+
+HttpTransport::~HttpTransport() {
+  if (!network_) return;
+  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->disconnect(network_.get());
+}
+
+void HttpTransport::Post(const WireRequest& request, Done done) {
+  jobs_.push_back({request, std::move(done), QDeadlineTimer(patience_)});
+  if (jobs_.size() == 1) SendFirst();
+}
+
+void HttpTransport::Wait(std::chrono::milliseconds limit) {
+  QEventLoop loop;
+  QTimer alarm;
+  alarm.setSingleShot(true);
+  alarm.start(limit);
+  while (!jobs_.empty() && alarm.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void HttpTransport::SendFirst() {
+  if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+  const Job& job = jobs_.front();
+  QNetworkReply* reply = network_->post(ToHttp(address_, job.request), QByteArray::fromStdString(job.request.body));
+  reply->setReadBufferSize(kMaxAnswerBytes + 1);
+  QTimer::singleShot(std::chrono::milliseconds(job.deadline.remainingTime()), reply, &QNetworkReply::abort);
+  QObject::connect(
+      reply, &QNetworkReply::readyRead, reply,
+      [reply] {
+        if (reply->bytesAvailable() > kMaxAnswerBytes) reply->abort();
+      },
+      Qt::QueuedConnection);
+  QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply] { Finish(*reply); });
+}
+
+void HttpTransport::Finish(QNetworkReply& reply) {
+  reply.disconnect(network_.get());
+  reply.deleteLater();
+  const Done done = std::move(jobs_.front().done);
+  jobs_.pop_front();
+  if (!jobs_.empty()) SendFirst();
+  done(AnswerOf(reply));
+}
+
+}  // namespace talvocar

@@ -1,0 +1,221 @@
+#include "backend/backend.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "backend/wire_player.h"
+#include "support/scratch_folder.h"
+
+namespace talvocar::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::days;
+using testing::HasSubstr;
+using testing::Not;
+
+struct BackendTest : testing::Test {
+  WirePlayer Join(const std::string& code) { return {send, "password-of-" + code, code}; }
+
+  /// Every value of every table.
+  std::string Dump() {
+    std::string all;
+    for (const std::string table : {"profiles", "sessions", "accounts", "scores", "records", "seeds"}) {
+      SQLite::Statement row = backend.database().Query(("SELECT * FROM " + table).c_str());
+      while (row.executeStep()) {
+        for (int column = 0; column < row.getColumnCount(); ++column) all += row.getColumn(column).getString() + '|';
+      }
+    }
+    return all;
+  }
+
+  ScratchFolder folder;
+  WallTime now = WallTime(days(20'000)) + 12h;
+  Chance chance{1};
+  Backend backend{{"", folder / "settings.json", BackendKeys{"app", "key"}}, [this] { return now; }, chance};
+  WirePlayer::Send send = [this](const WireRequest& request) { return backend.Handle(request); };
+  WirePlayer ann = Join("AA11A");
+  WirePlayer bob = Join("BB22B");
+};
+
+TEST_F(BackendTest, OnlyTheKeysAndTheAnonymousIdDecideWhoSignsIn) {
+  const auto sign_in = [&](const char* app, const char* key, const char* id, const Json& profile = "") {
+    const Json request = {{"appId", app}, {"secretKey", key}, {"anonymousId", id}, {"profileId", profile}};
+    return Json::parse(send({"/v1/sign-in", "", request.dump()}).body);
+  };
+  EXPECT_EQ(sign_in("app", "KEY", "x")["status"], 401);
+  EXPECT_EQ(sign_in("", "key", "x")["status"], 401);
+  EXPECT_EQ(sign_in("app", "key", "")["status"], 400);
+  const Json profile = sign_in("app", "key", "password-of-AA11A")["data"]["profileId"];
+  EXPECT_EQ(sign_in("app", "key", "password-of-AA11A", "wrong")["data"]["profileId"], profile);
+  EXPECT_NE(sign_in("app", "key", "thief", profile)["data"]["profileId"], profile);
+  EXPECT_EQ(ann.Post("GETSEED", Json::object()).status, 200) << "an earlier token is still good";
+  for (const char* token : {"", "forged"}) EXPECT_EQ(send({"/v1/scripts/GETSEED", token, "{}"}).status, 401);
+}
+
+TEST_F(BackendTest, KeepsNoSecretInTheClear) {
+  Json record = WirePlayer::Record("r", "[1]");
+  Json score = WirePlayer::Score("LB1123", 5, "r");
+  Json account = WirePlayer::Account("AA11A", "ANN");
+  record["PLAYER_ID"] = score["PLAYER_INFO"]["PLAYER_ID"] = account["USER_ID"] = "password-of-AA11A";
+  ann.Run("SAVEPARTIE", record);
+  ann.Run("PUSHLEADERBOARD", score);
+  ann.Run("USERUPDATE", account);
+  EXPECT_THAT(Dump(), Not(HasSubstr("password")));
+  EXPECT_THAT(Dump(), Not(HasSubstr(ann.token)));
+}
+
+TEST_F(BackendTest, CodesAndChosenNamesAreUniqueWhenWritten) {
+  const WirePlayer late(send, "late");
+  EXPECT_EQ(late.Run("USERIDEXIST", {{"CODE", "AA11A"}})["IfExist"], 1);
+  EXPECT_EQ(late.Run("USERIDEXIST", {{"CODE", "CC33C"}})["IfExist"], 0);
+  EXPECT_EQ(late.Post("USERCREATENEW", WirePlayer::Account("AA11A", "GUEST-1000")).status, 409);
+
+  bob.Run("USERUPDATE", WirePlayer::Account("BB22B", "GUEST-1500"));  // Shared with Ann.
+  ann.Run("USERUPDATE", WirePlayer::Account("AA11A", "NIT"));
+  EXPECT_EQ(ann.Run("USERNAMEEXIST", {{"NAME", "NIT"}})["IfExist"], 0);
+  EXPECT_EQ(bob.Run("USERNAMEEXIST", {{"NAME", "nit"}})["IfExist"], 1);
+  EXPECT_EQ(bob.Post("USERUPDATE", WirePlayer::Account("BB22B", "Nit")).status, 409);
+  EXPECT_EQ(late.Post("USERCREATENEW", WirePlayer::Account("CC33C", "NIT")).status, 409);
+
+  const Json again = ann.Run("USERCREATENEW", WirePlayer::Account("DD44D", "GUEST-1001"))["data"];
+  EXPECT_EQ(again["entityId"], ann.entity_id);
+  EXPECT_EQ(again["data"]["CODE"], "AA11A");
+  EXPECT_EQ(again["data"]["NAME"], "NIT");
+}
+
+TEST_F(BackendTest, NoIdInARequestReachesAnotherPlayer) {
+  ann.Run("SAVEPARTIE", WirePlayer::Record("anns", "[1]"));
+  ann.Push("LB1123", 10, "anns");
+  EXPECT_FALSE(bob.Run("USERGETINFO", {{"ID", ann.entity_id}}).contains("data"));
+
+  Json account = WirePlayer::Account("AA11A", "HACKED");
+  account["USER_DBKEY"] = ann.entity_id;
+  bob.Run("USERUPDATE", account);
+  EXPECT_EQ(ann.Run("USERGETINFO", {{"ID", ann.entity_id}})["data"]["data"]["NAME"], "GUEST-1500");
+  EXPECT_EQ(bob.Run("GETLEADERBOARD", {{"LB_CODE", "LB1123"}, {"PLAYER_CODE", "AA11A"}})["PLAYERSCORE"], Json::array());
+
+  bob.Run("SAVEPARTIE", WirePlayer::Record("anns", "[666]"));
+  Join("CC33C").Push("LB1123", 99, "anns");
+  now += days(1);
+  const Json champion = bob.AskToStart("11", "2")["BYCDATA"][0]["data"];
+  EXPECT_EQ(champion["PLAYER_CODE"], "AA11A");
+  EXPECT_EQ(champion["DATA"], "[1]");
+}
+
+TEST_F(BackendTest, ABoardKeepsEachBestAndRanksTheEarlierFirst) {
+  ann.Push("LB1311", 10);
+  bob.Push("LB1311", 50);
+  for (const char* code : {"CC33C", "DD44D", "EE55E", "FF66F"}) Join(code).Push("LB1311", 60);
+  ann.Push("LB1311", 50);
+  bob.Push("LB1311", 50);
+  bob.Push("LB1311", 20);
+  bob.Run("USERUPDATE", WirePlayer::Account("BB22B", "BOB"));
+  const Json board = ann.Board("LB1311");
+  ASSERT_EQ(board["TAB"].size(), 5U);
+  EXPECT_EQ(board["TAB"][0][0], "CC33C");
+  EXPECT_EQ(board["TAB"][4], Json::parse(R"(["BB22B", "BOB", 17, 50, {"LV_1": 2, "XP_1": 30}])"));
+  EXPECT_EQ(board["PLAYERSCORE"], Json::parse(R"([{"rank": 6, "score": 50}])"));
+  EXPECT_EQ(bob.Board("LB1311")["PLAYERSCORE"][0]["rank"], 5);
+  EXPECT_EQ(ann.Board("LB1111")["TAB"], Json::array());
+}
+
+TEST_F(BackendTest, ADayEndsAtMidnightUtc) {
+  const std::pair<const char*, bool> kept[] = {{"LB2111", true},  {"LB2122", true},  {"LB2132", true},
+                                               {"LB2121", false}, {"LB2123", false}, {"LB2131", false}};
+  for (const auto& board : kept) ann.Push(board.first, 7);
+  const Json today = ann.Run("GETSEED");
+  EXPECT_THAT(today["SEED_VAL"].get<int>(), testing::AllOf(testing::Ge(1000), testing::Le(90000)));
+  EXPECT_EQ(today["SEED_TIME"], (now + 12h).time_since_epoch().count());
+  now += 12h - 1ms;
+  EXPECT_EQ(bob.Run("GETSEED"), today);
+  EXPECT_EQ(bob.Board("LB2123")["TAB"].size(), 1U);
+  for (const auto later : {1ms, std::chrono::milliseconds(days(30))}) {
+    now += later;
+    EXPECT_NE(bob.Run("GETSEED")["SEED_VAL"], today["SEED_VAL"]);
+    for (const auto& [board, is_kept] : kept) EXPECT_EQ(!bob.Board(board)["TAB"].empty(), is_kept) << board;
+  }
+}
+
+TEST_F(BackendTest, TheGameOfTheDayIsOneAttemptPerGameAndDay) {
+  EXPECT_EQ(ann.AskToStart("31", "3"),
+            (Json{{"status", 200}, {"YES", true}, {"SEED", bob.Run("GETSEED")["SEED_VAL"]}}));
+  ann.Push("LB3131", 0);
+  EXPECT_EQ(ann.AskToStart("31", "3")["YES"], false);
+  EXPECT_THAT(ann.AskToStart("31", "3")["RETTEXTE"].get<std::string>(), HasSubstr("tomorrow"));
+  EXPECT_EQ(ann.AskToStart("32", "3")["YES"], true);
+  EXPECT_EQ(bob.AskToStart("31", "3")["YES"], true);
+  now += days(1);
+  EXPECT_EQ(ann.AskToStart("31", "3")["YES"], true);
+}
+
+TEST_F(BackendTest, TheChampionIsYesterdaysBestWithARecord) {
+  ann.Push("LB1123", 900, "never uploaded");
+  bob.Run("SAVEPARTIE", WirePlayer::Record("best", "[2,1,0.5]"));
+  bob.Push("LB1123", 500, "best");
+  bob.Run("SAVEPARTIE", WirePlayer::Record("worse", "[2,-1,-1]"));
+  bob.Push("LB1123", 100, "worse");
+  EXPECT_EQ(ann.AskToStart("11", "2")["YES"], false);
+
+  now += days(1);
+  ann.Run("GETSEED");
+  const Json champion = Json::parse(R"([{"data": {"DATA": "[2,1,0.5]", "AVATAR": 300, "NAME": "GUEST-1500",
+                                                  "SEED": 4321, "PLAYER_CODE": "BB22B", "DATE": "1234"}}])");
+  EXPECT_EQ(ann.AskToStart("11", "2"), (Json{{"status", 200}, {"YES", true}, {"BYCDATA", champion}}));
+  EXPECT_FALSE(ann.AskToStart("13", "2").contains("BYCDATA"));
+  ann.Push("LB1121", 0);
+  EXPECT_EQ(ann.AskToStart("11", "2")["YES"], false);
+  EXPECT_EQ(ann.AskToStart("11", "2")["BYCDATA"], champion);
+
+  now += days(1);
+  EXPECT_THAT(ann.AskToStart("11", "2")["RETTEXTE"].get<std::string>(), HasSubstr("No champion"));
+}
+
+TEST_F(BackendTest, AnUnsoundRequestIsRefusedAndChangesNothing) {
+  const std::map<std::string, Json> sound = {{"PUSHLEADERBOARD", WirePlayer::Score("LB1111", 5)},
+                                             {"USERUPDATE", WirePlayer::Account("AA11A", "ANN")},
+                                             {"SAVEPARTIE", WirePlayer::Record("r", "[1]")},
+                                             {"USERIDEXIST", {{"CODE", "AA11A"}}},
+                                             {"TOUCHESTART", {{"CODE", "11"}, {"GAME", "3"}, {"CODELB", "LB1131"}}}};
+  const Json faults = Json::parse(R"([
+    ["PUSHLEADERBOARD", "LB_CODE", "LB1211", "LB1113", "LB", "LB11", "LB1111'--", 1111, null],
+    ["PUSHLEADERBOARD", "SCORE", -1, 2147483648, 18446744073709551615, 1.5, "5", true, null],
+    ["PUSHLEADERBOARD", "PLAYER_INFO", [], {"CODE_PARTIE": 1}, {"PLAYER_ID": {}}],
+    ["USERUPDATE", "NAME", "AB", "SEVENTEEN LETTERS", "A';DROP", "ANN\u0000", 123],
+    ["USERUPDATE", "AVATAR", "0", "301", "1x", "", []],
+    ["USERUPDATE", "LEVEL", 1, {"LV_1": 5, "XP_1": 0}, {"LV_1": 0, "XP_1": 1001}],
+    ["SAVEPARTIE", "GAMECODE", "12"], ["SAVEPARTIE", "DATA", [1]], ["SAVEPARTIE", "SEED", 1e10],
+    ["SAVEPARTIE", "CODEPARTIE", ""], ["SAVEPARTIE", "DATE", "today"],
+    ["USERIDEXIST", "CODE", "AA10A", "aa11a", "AA11AA"],
+    ["TOUCHESTART", "GAME", "1", 3], ["TOUCHESTART", "CODELB", "LB1331"]])");
+  const std::string before = Dump();
+  for (const Json& fault : faults) {
+    for (std::size_t value = 2; value < fault.size(); ++value) {
+      Json request = sound.at(fault[0]);
+      request[fault[1].get<std::string>()] = fault[value];
+      EXPECT_EQ(ann.Post(fault[0], request).status, 400) << request;
+    }
+  }
+  for (const std::string& body :
+       {std::string("{"), std::string("[]"), "{\"a\":" + std::string(20, '[') + std::string(20, ']') + "}"}) {
+    EXPECT_EQ(send({"/v1/scripts/GETSEED", ann.token, body}).status, 400) << body;
+  }
+  EXPECT_EQ(ann.Post("SAVEPARTIE", WirePlayer::Record("r", std::string(kMaxBodyBytes, '1'))).status, 413);
+  EXPECT_EQ(ann.Post("DROPTABLES", Json::object()).status, 404);
+  EXPECT_EQ(Dump(), before);
+  for (const auto& [script, request] : sound) ann.Run(script, request);
+  EXPECT_EQ(WirePlayer(send, "no account").Post("PUSHLEADERBOARD", sound.at("PUSHLEADERBOARD")).status, 404);
+}
+
+TEST_F(BackendTest, TheSettingsFileOverridesTheDefaults) {
+  EXPECT_EQ(ann.Run("GETVERSION")["PUBRATE"], 5);
+  std::ofstream(folder / "settings.json") << R"({"SYSMESSAGE": "Hello"})";
+  EXPECT_EQ(ann.Run("GETVERSION")["SYSMESSAGE"], "Hello");
+  EXPECT_EQ(ann.Run("GETVERSION")["PUBRATE"], 5);
+  std::ofstream(folder / "settings.json") << "[";
+  EXPECT_EQ(ann.Run("GETVERSION")["SYSMESSAGE"], "");
+}
+
+}  // namespace
+}  // namespace talvocar::backend
