@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "backend/embedded_transport.h"
+#include "host/offscreen.h"
+#include "main/headless.h"
+
+namespace talvocar {
+
+/// Starts the application on its menu, so that a benchmark can tap its way to a screen and time it.
+class ScreenBench {
+ public:
+  ScreenBench();
+  ~ScreenBench() { headless.Stop(); }
+
+  /// Taps and then waits. It stops the program if nothing is visible at `path`.
+  void Tap(std::string_view path, Seconds then_wait = 2s);
+
+  /// Times a full repaint, at 750 x 1334, of what shows now.
+  void TimeRepaint(benchmark::State& state);
+
+  Headless headless{WallTime(1'740'830'400'000ms), Chance(1)};
+
+ private:
+  OffscreenQt qt_;
+  MemoryStore store_;
+  backend::EmbeddedTransport backend_{{}, headless.runtime()};
+};
+
+}  // namespace talvocar

@@ -1,0 +1,50 @@
+#include "app/adverts.h"
+
+namespace talvocar {
+
+void Adverts::Init_Adverts() {
+  network_.Start(ids().application);
+  if (!network_.supported()) return;
+  Show_Adverts();
+  Load_Inter();
+}
+
+void Adverts::Show_Inter(Seconds spacing) {
+  if (!has_interstitial_) return;
+  if (network_.interstitial_loaded() && InterFirstDisplay) {
+    InterFirstDisplay = false;
+    network_.ShowInterstitial();
+    // A timer, because a game pauses and kills every delayed call.
+    spacing_timer_ = scheduler_.Every(lifetime_, spacing, [this] { EnableInter(); });
+  }
+  Load_Inter();
+}
+
+const AdIds& Adverts::ids() const {
+  return network_.implementation() == "Android" ? settings_.android_ads : settings_.ios_ads;
+}
+
+void Adverts::Show_Adverts() {
+  network_.LoadBanner(ids().banner, [this, alive = lifetime_.watch()] {
+    if (alive.expired()) return;
+    adViewIsLoad = true;
+    SetBannerWanted(banner_wanted_);  // it may arrive while a module is using its place
+  });
+}
+
+void Adverts::Load_Inter() {
+  has_interstitial_ = network_.supports_interstitials();
+  if (has_interstitial_) network_.LoadInterstitial(ids().interstitial);
+}
+
+void Adverts::EnableInter() {
+  spacing_timer_.Kill();
+  InterFirstDisplay = true;
+}
+
+void Adverts::SetBannerWanted(bool wanted) {
+  banner_wanted_ = wanted;
+  if (adViewIsLoad) network_.SetBannerVisible(wanted);
+}
+
+}  // namespace talvocar

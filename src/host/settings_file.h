@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace talvocar {
+
+/// settings.conf in the application's folder under the platform's configuration folder.
+std::string SettingsPath();
+
+/// Reads the settings file, which need not exist, and then the environment. Returns a line that says what is wrong, if
+/// anything is.
+std::optional<std::string> LoadSettings(Settings& settings);
+
+}  // namespace talvocar

@@ -1,0 +1,87 @@
+#include "art/cards.h"
+#include "art/type.h"
+#include "ui/dialogs.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/picture.h"
+
+namespace talvocar {
+namespace {
+
+/// The panel of the alert and of the yes/no dialog. Returns its text.
+Text& AddMessagePanel(Node& dialog, std::string icon) {
+  dialog.Add<O_BG>(O_BG::Look::kVeil);
+  dialog.Add<Panel>("panel", Rect{64, 350, 622, 590});
+  dialog.Add<Icon>("icon", Rect::Around({375, 426}, 72), std::move(icon), art::kAccent);
+  return dialog.Add<Text>("LEBELLE", Rect{104, 480, 542, 296}, art::kBody.Sized(32).Wrapped());
+}
+
+void AddNoAndYes(Node& dialog, std::string no, std::string yes) {
+  dialog.Add<Button>("O_BTN_NO", Rect{104, 800, 259, 100}, std::move(no), Button::Look::kQuiet);
+  dialog.Add<Button>("O_BTN_YES", Rect{387, 800, 259, 100}, std::move(yes));
+}
+
+void DrawFaceDownPair(Canvas& canvas, const Rect& box) {
+  for (const double side : {-1, 1}) {
+    const CanvasScope scope(canvas, Transform::At(box.center() + Point{side * 34, 0}, 1.1, side * 9));
+    art::DrawCardBack(canvas, art::CardPlace({}));
+  }
+}
+
+void DrawRays(Canvas& canvas, const Rect& box) {
+  static const Path kRay("M 0 0 L -34 -280 L 34 -280 Z");
+  const Brush glow = Brush::Radial({}, 280, art::kAccent.WithAlpha(0.42), art::kAccent.WithAlpha(0));
+  for (int degrees = 0; degrees < 360; degrees += 30) {
+    const CanvasScope scope(canvas, Transform::At(box.center(), 1, degrees));
+    canvas.FillPath(kRay, glow);
+  }
+  art::DrawPanel(canvas, Rect::Around(box.center(), 270), art::kFeltEdge, art::kAccent, 135);
+}
+
+struct Praise {
+  const char* icon;
+  const char* title;
+  const char* text;
+};
+
+Praise PraiseFor(Congratulation kind) {
+  constexpr Praise kPraises[] = {
+      {"star", "NEW LEVEL", "You have earned a star. It shows beside your name on every leaderboard."},
+      {"military_tech", "CHAMPION BEATEN", "Same cards, same clock, and you outscored yesterday's champion."},
+      {"emoji_events", "TODAY'S CHAMPION", "Yours was the best game of yesterday. Today, everybody plays against you."},
+  };
+  return kPraises[static_cast<int>(kind) - 1];
+}
+
+}  // namespace
+
+O_ALERT::O_ALERT(O_APP& app) : Screen(app, "O_ALERT"), LEBELLE(&AddMessagePanel(*this, "info_outline")) {
+  Add<Button>("O_BTN_YES", Rect{215, 800, 320, 100}, "OK");
+}
+
+O_YESNO::O_YESNO(O_APP& app) : Question(app, "O_YESNO"), LEBELLE(&AddMessagePanel(*this, "help_outline")) {
+  AddNoAndYes(*this, "NO", "YES");
+}
+
+O_QUITGAME::O_QUITGAME(O_APP& app) : Question(app, "iO_QUITGAME") {
+  Add<O_BG>();
+  Add<Panel>("iO_QUIT_GAME_SUB", Rect{64, 450, 622, 490});
+  Add<Picture>("cards", Rect::Around({375, 450}, 220, 200), DrawFaceDownPair);
+  Add<Text>("TITRE", Rect{104, 590, 542, 64}, art::kTitle.Sized(48), "GAME PAUSED");
+  Add<Text>("question", Rect{104, 670, 542, 70}, art::kBody.Sized(32), "Do you want to leave this game?");
+  AddNoAndYes(*this, "NO, PLAY ON", "YES, LEAVE");
+}
+
+O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind) : Screen(app, "O_NEXTLEVEL") {
+  const Praise praise = PraiseFor(kind);
+  SetFrame(static_cast<int>(kind));
+  Add<O_BG>(O_BG::Look::kFelt);
+  Add<Picture>("rays", Rect::Around({375, 400}, 560), DrawRays);
+  Add<Icon>("STAR_1", Rect::Around({375, 400}, 180), praise.icon, art::kAccent);
+  Add<Text>("cheer", Rect{64, 680, 622, 44}, art::kCaption.Sized(28).Colored(art::kAccent), "CONGRATULATIONS");
+  Add<Text>("LEBELLE", Rect{48, 730, 654, 84}, art::kDisplay, praise.title);
+  Add<Text>("reason", Rect{90, 830, 570, 140}, art::kBody.Wrapped().AtTop(), praise.text);
+  Add<Button>("O_BTN_YES", Rect{175, 1030, 400, 104}, "OK");
+}
+
+}  // namespace talvocar

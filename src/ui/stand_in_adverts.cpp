@@ -1,0 +1,61 @@
+#include "ui/stand_in_adverts.h"
+
+#include "art/type.h"
+#include "stage/stage.h"
+#include "stage/text.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/picture.h"
+
+namespace talvocar {
+namespace {
+
+Node& AddBanner(Node& layer) {
+  Node& banner = layer.Add<Picture>("banner", Rect{0, art::kBannerTop, kStage.w, kStage.h - art::kBannerTop},
+                                    [](Canvas& canvas, const Rect& box) { canvas.FillRect(box, art::kRaised); });
+  banner.Add<Text>("caption", banner.box(), art::kCaption, "ADVERTISEMENT");
+  banner.SetVisible(false);
+  return banner;
+}
+
+Node& AddInterstitial(Node& layer) {
+  Node& interstitial = layer.Add<Node>("interstitial");
+  interstitial.Add<O_BG>();
+  interstitial.Add<Panel>("panel", Rect{art::kMargin, 132, art::kContentWidth, 1000}, art::kRaised);
+  interstitial.Add<Icon>("icon", Rect::Around({375, 580}, 140), "campaign");
+  interstitial.Add<Text>("caption", Rect{75, 670, 600, 50}, art::kCaption.Sized(32), "ADVERTISEMENT");
+  interstitial.Add<Button>("close_advert", Rect{215, 1180, 320, 100}, "CLOSE");
+  interstitial.SetVisible(false);
+  return interstitial;
+}
+
+}  // namespace
+
+StandInAdverts::StandInAdverts(const Settings& settings)
+    : Node("adverts"),
+      supported_(!settings.android_ads.empty() || !settings.ios_ads.empty()),
+      android_(settings.ios_ads.empty()),
+      banner_(AddBanner(*this)),
+      interstitial_(AddInterstitial(*this)) {
+  ClicOn();
+}
+
+void StandInAdverts::LoadBanner(const std::string& unit_id, std::function<void()> on_loaded) {
+  if (unit_id.empty()) return;
+  // A timer, because a game's kill-all would drop a delayed call.
+  banner_loading_ = stage().scheduler().Every(lifetime(), 0s, [this, on_loaded = std::move(on_loaded)] {
+    banner_loading_.Kill();
+    on_loaded();
+  });
+}
+
+void StandInAdverts::ShowInterstitial() {
+  interstitial_loaded_ = false;
+  interstitial_.SetVisible(true);
+}
+
+void StandInAdverts::OnPress(const Press& press) {
+  if (press.Hits("close_advert")) interstitial_.SetVisible(false);
+}
+
+}  // namespace talvocar
