@@ -4,10 +4,9 @@ namespace talvocar::tables {
 namespace {
 
 using pushfold::AnteGroup;
-using pushfold::Seat;
 using pushfold::Situation;
 using enum AnteGroup;
-using enum Seat;
+using enum pushfold::Seat;
 
 /// By group, stack - 1 and seat. Three rows go on to a ninth seat, which no screen shows.
 constexpr int kRingSizes[4][pushfold::kMaxChartStack][pushfold::kRingSeatCount + 1] = {
