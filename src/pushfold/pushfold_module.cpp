@@ -1,0 +1,34 @@
+#include "pushfold/pushfold_module.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "ui/main_menu.h"
+
+namespace talvocar::pushfold {
+namespace {
+
+constexpr const char* kStoreName = "MURDELIX";
+
+}  // namespace
+
+O_NASH::O_NASH(O_APP& app, NashMode mode)
+    : Module(app, "O_NASH"),
+      gModeJeu(mode),
+      gTables(RangeTable::InitTables()),
+      gTabStatsPreflop(CreateTablePeflop()),
+      TablesHandsTrainning(TrainingHandTable::InitTablesHandsTrainning(gTables)) {}
+
+void O_NASH::Open() { Present(); }
+
+void O_NASH::Close() {
+  Dismiss();
+  fg.iO_MENUG->Reopen();
+  fg.RAZNASHMAIN();
+}
+
+void O_NASH::Save() { fg.device().store.Write(kStoreName, ToJson(*this)); }
+
+void O_NASH::Load() { static_cast<TrainerRecord&>(*this) = ReadTrainerRecord(fg.device().store.Read(kStoreName)); }
+
+}  // namespace talvocar::pushfold
