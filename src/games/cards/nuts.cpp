@@ -9,9 +9,9 @@ namespace talvocar {
 Nuts::Nuts(Rating rating, CardSet cards) : rating_(rating) {
   if (!IsSuited(category())) return;
   const auto wanted = ranks();
-  for (auto suit = kSuits.rbegin(); suit != kSuits.rend(); ++suit) {
+  for (const Suit suit : {Suit::kClubs, Suit::kDiamonds, Suit::kSpades, Suit::kHearts}) {
     Five five;
-    std::transform(wanted.begin(), wanted.end(), five.begin(), [&](Rank rank) { return Card(rank, *suit); });
+    std::transform(wanted.begin(), wanted.end(), five.begin(), [&](Rank rank) { return Card(rank, suit); });
     if (std::all_of(five.begin(), five.end(), [&](Card card) { return cards.Has(card); })) {
       suited_fives_[suited_count_++] = five;
     }
