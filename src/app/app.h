@@ -18,6 +18,7 @@ class O_BGMASK;
 class O_MENUG;
 class O_QUITGAME;
 class O_WEB;
+class O_WEB_LOGIN;
 
 enum class XpKind {
   PLAYGAME,       ///< A game that scored.
@@ -63,7 +64,8 @@ class O_APP : public Node, public SavedState, public RunState {
   void OpenYesNo(std::string text, DialogCode code);
   void RAZYESNO() { Drop(YESNO); }
   /// Opens the profile screen.
-  void Web_Login() {}
+  void Web_Login();
+  void RAZ_WEB_LOGIN();
 
   // Modules.
 
@@ -85,7 +87,8 @@ class O_APP : public Node, public SavedState, public RunState {
   O_QUITGAME* iO_QUITGAME;  ///< The quit dialog.
   O_WEB* iO_WEB;            ///< The online component.
 
-  Hub* iO_MENU_DEALER_GAME = nullptr;  ///< The hub of the scored games, while it exists.
+  Hub* iO_MENU_DEALER_GAME = nullptr;   ///< The hub of the scored games, while it exists.
+  O_WEB_LOGIN* iO_WEB_LOGIN = nullptr;  ///< The profile screen, while it exists.
 
  private:
   /// The second step of the start-up, once the first frame has been shown.

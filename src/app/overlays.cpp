@@ -1,6 +1,7 @@
 // The part of the application object that opens the screens which are not permanent.
 
 #include "app/app.h"
+#include "online/profile.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/wait_overlay.h"
@@ -37,6 +38,14 @@ void O_APP::OpenYesNo(std::string text, DialogCode code) {
   YESNO = &dialog;
   dialog.Open(std::move(text), code);
 }
+
+void O_APP::Web_Login() {
+  RAZ_WEB_LOGIN();
+  iO_WEB_LOGIN = &Add<O_WEB_LOGIN>(*this);
+  iO_WEB_LOGIN->Open();
+}
+
+void O_APP::RAZ_WEB_LOGIN() { Drop(iO_WEB_LOGIN); }
 
 void O_APP::CREATEMENUJEU() {
   iO_MENU_DEALER_GAME = &Adopt(modules_.hub(*this));

@@ -80,4 +80,14 @@ std::optional<double> ParseNumber(std::string_view text) {
   return number;
 }
 
+std::vector<double> ParseNumberList(std::string_view text, double otherwise) {
+  std::vector<double> numbers;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::string_view item = text.substr(start, text.find(',', start) - start);
+    numbers.push_back(item.empty() ? 0 : ParseNumber(item).value_or(otherwise));
+    start += item.size() + 1;
+  }
+  return numbers;
+}
+
 }  // namespace talvocar

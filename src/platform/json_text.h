@@ -49,4 +49,7 @@ auto ListOf(const Value& list, Read read) {
 /// The finite number that the whole of `text` spells in decimal, blanks around it aside.
 std::optional<double> ParseNumber(std::string_view text);
 
+/// The items of `text` between its commas. An empty item is 0, and one that is no number is `otherwise`.
+std::vector<double> ParseNumberList(std::string_view text, double otherwise);
+
 }  // namespace talvocar
