@@ -5,6 +5,7 @@
 #include "online/web.h"
 #include "stage/stage.h"
 #include "ui/dialogs.h"
+#include "ui/end_dialog.h"
 #include "ui/main_menu.h"
 #include "ui/menu_help.h"
 #include "ui/widgets/background.h"
@@ -33,6 +34,7 @@ O_APP::O_APP(Stage& stage, Device device, AdNetwork& ad_network, Modules modules
   AddMenuHelp(modules_.help);
 
   iO_MENUG = &Add<O_MENUG>(*this);
+  iO_ENDGAME = &Add<O_ENDGAME>(*this);
   iO_QUITGAME = &Add<O_QUITGAME>(*this);
   iO_WEB = &Add<O_WEB>(*this);
   BgMask = &Add<O_BGMASK>();

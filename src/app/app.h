@@ -15,6 +15,7 @@
 namespace talvocar {
 
 class O_BGMASK;
+class O_ENDGAME;
 class O_MENUG;
 class O_QUITGAME;
 class O_WEB;
@@ -84,6 +85,7 @@ class O_APP : public Node, public SavedState, public RunState {
 
   // The permanent screens.
   O_MENUG* iO_MENUG;        ///< The holder of the main menu.
+  O_ENDGAME* iO_ENDGAME;    ///< The end-of-game dialog.
   O_QUITGAME* iO_QUITGAME;  ///< The quit dialog.
   O_WEB* iO_WEB;            ///< The online component.
 

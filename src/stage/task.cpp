@@ -39,6 +39,7 @@ Task::Task(Kind kind, Lifetime::Watch owner, TweenTiming timing)
       duration_(ToTicks(timing.duration)),
       repeats_(timing.repeats),
       ease_(timing.ease),
+      on_step_(std::move(timing.on_step)),
       on_end_(std::move(timing.on_end)) {}
 
 void Task::Aim(Node& node, const TweenGoal& goal) {
@@ -59,7 +60,7 @@ void Task::Begin() {
 }
 
 void Task::YieldTo(const Task& newer) {
-  if (!begun_ || node_ == nullptr || node_ != newer.node_) return;
+  if (!begun_ || tracks_.empty() || node_ != newer.node_) return;
   std::erase_if(tracks_, [&](const Track& mine) {
     return std::ranges::any_of(newer.tracks_, [&](const Track& theirs) { return theirs.property == mine.property; });
   });
@@ -81,6 +82,7 @@ void Task::Move() const {
   for (const auto& [property, from, to] : tracks_) {
     (node_->*kProperties[property].set)(progress == 1 ? to : from + (to - from) * progress);
   }
+  if (on_step_) on_step_(progress);
 }
 
 std::shared_ptr<Task> TaskHandle::Live() const {

@@ -26,7 +26,7 @@ class Task {
   bool begun() const { return begun_; }
   bool is_timer() const { return kind_ == Kind::kTimer; }
   bool moves(const Node& node) const { return node_ == &node; }
-  bool moving() const { return running() && begun_ && !tracks_.empty(); }
+  bool moving() const { return running() && begun_ && (!tracks_.empty() || on_step_); }
   Ticks elapsed() const { return begun_ ? clock_ - delay_ : Ticks{}; }
 
   /// The time until it begins or, once begun, ends.
@@ -60,6 +60,7 @@ class Task {
   Ticks duration_;
   int repeats_;
   Ease ease_;
+  std::function<void(double)> on_step_;
   Action on_end_;
   Node* node_ = nullptr;
   std::vector<Track> tracks_;

@@ -32,7 +32,8 @@ struct TweenTiming {
   Seconds duration{};
   Seconds delay{};
   Ease ease = Ease::kQuadOut;
-  int repeats = 0;  ///< Further passes, each back the way that the last one came.
+  int repeats = 0;                               ///< Further passes, each back the way that the last one came.
+  std::function<void(double progress)> on_step;  ///< Moves what no goal can name, such as a number in a text.
   Action on_end;
 };
 
