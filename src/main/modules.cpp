@@ -2,12 +2,16 @@
 
 #include "main/modules.h"
 
+#include "games/guess_who/guess_who.h"
+
 #include "pushfold/pushfold_module.h"
 
 namespace talvocar {
 
 Modules AllModules() {
   Modules modules;
+  modules.guess_who = [](O_APP& app) { return std::make_unique<guess_who::O_GUESSWHO>(app); };
+  guess_who::AddHelp(modules.help);
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
 

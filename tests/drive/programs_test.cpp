@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/json_fwd.h"
+#include "support/scratch_folder.h"
+
+namespace talvocar {
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    QByteArrayList lines;
+    std::string errors;
+  };
+
+  Outcome Run(const char* program, const QString& options, const QByteArray& input = {}) const {
+    QProcess process;
+    const QString folder = scratch.path().c_str();
+    process.setEnvironment({"HOME=" + folder, "XDG_CONFIG_HOME=" + folder, "LANG=C.UTF-8"});
+    process.setWorkingDirectory(folder);
+    process.start(QString(TALVOCAR_PROGRAMS) + program, QProcess::splitCommand(options));
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().trimmed().split('\n'),
+            process.readAllStandardError().toStdString()};
+  }
+
+  ScratchFolder scratch;
+};
+
+TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
+  const auto expect_refusal = [this](const char* program, const char* options, const char* named) {
+    const Outcome outcome = Run(program, options);
+    EXPECT_NE(outcome.status, 0) << options;
+    EXPECT_THAT(outcome.errors, HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  };
+  expect_refusal("talvocar", "--bogus", "--bogus");
+  expect_refusal("talvocar", "--data", "--data");
+  expect_refusal("talvocar", "--data /dev/null/folder", "/dev/null/folder");
+  expect_refusal("talvocar-drive", "--now soon", "--now");
+  expect_refusal("talvocar-drive", "--offline --server http://localhost", "--offline");
+
+  std::filesystem::create_directory(scratch / "talvocar");
+  std::ofstream(scratch / "talvocar/settings.conf") << "colour = red";
+  expect_refusal("talvocar", "", "settings.conf: line 1");
+  EXPECT_EQ(Run("talvocar", "--version").status, 0);
+}
+
+TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsWhatWasPlayed) {
+  const char* options = "--data data --now 1740830400000 --random 1";
+  const Outcome first = Run("talvocar-drive", options, "wait 2\ntap bWORK\ntap nothing\nwait soon\npress 1\ndance\n");
+  std::vector<bool> accepted;
+  for (const QByteArray& line : first.lines) accepted.push_back(Json::parse(line.toStdString()).at("ok"));
+  EXPECT_THAT(accepted, testing::ElementsAre(true, true, false, false, false, false));
+
+  const Outcome second = Run("talvocar-drive", options, "wait 2\nshot menu.png\ntree\n");
+  EXPECT_EQ(second.status, 0) << second.errors;
+  EXPECT_THAT(second.lines.last().toStdString(), HasSubstr(R"("frame":1,"name":"bWORK")"));
+  const QImage picture((scratch / "menu.png").c_str());
+  ASSERT_EQ(picture.size(), QSize(750, 1334));
+  EXPECT_EQ(picture.pixel(80, 234), 0xFFFDCD01) << "the WORK tab is lit";
+}
+
+}  // namespace
+}  // namespace talvocar

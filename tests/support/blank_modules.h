@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/app.h"
+#include "main/modules.h"
+#include "ui/main_menu.h"
+#include "ui/widgets/background.h"
+
+namespace talvocar {
+
+/// A module of one empty screen, which any press closes.
+class BlankModule : public Module {
+ public:
+  BlankModule(O_APP& app, std::string name, void (O_APP::*remover)())
+      : Module(app, std::move(name)), remover_(remover) {
+    Add<O_BG>();
+  }
+
+  void Open() override { Present(); }
+
+ protected:
+  void OnPress(const Press& /*press*/) override {
+    fg.iO_MENUG->Reopen();
+    (fg.*remover_)();
+  }
+
+ private:
+  void (O_APP::*remover_)();
+};
+
+/// For tests of the shell: the study tools are blank screens, named "odds 1", "push-fold 3" and so on.
+inline Modules BlankTools() {
+  Modules modules = AllModules();
+  modules.odds = [](O_APP& app) {
+    return std::make_unique<BlankModule>(app, "odds " + std::to_string(static_cast<int>(app.FORCEGAME)),
+                                         &O_APP::RAZODDS);
+  };
+  modules.push_fold = [](O_APP& app, NashMode mode) {
+    return std::make_unique<BlankModule>(app, "push-fold " + std::to_string(static_cast<int>(mode)),
+                                         &O_APP::RAZNASHMAIN);
+  };
+  return modules;
+}
+
+}  // namespace talvocar

@@ -1,0 +1,55 @@
+#include "ui/dialogs.h"
+
+#include "support/app_test.h"
+
+namespace talvocar {
+namespace {
+
+class Dialogs : public AppTest {
+ protected:
+  void SetUp() override { Start(); }
+};
+
+TEST_F(Dialogs, AlertsStackAndCloseOnAReleaseOverOk) {
+  app().Alert("first");
+  app().Alert("second");
+  Swipe(At("O_BTN_YES").Bounds().center(), 300);
+  Tap("BTN_P_1");
+  EXPECT_EQ(TextAt("LEBELLE"), "second");
+  EXPECT_EQ(FrameAt("BTN_P_1"), 1);
+  Tap("O_BTN_YES");
+  EXPECT_EQ(TextAt("LEBELLE"), "first");
+  Tap("O_BTN_YES");
+  EXPECT_FALSE(Shows("O_ALERT"));
+}
+
+TEST_F(Dialogs, CongratulationsCloseOneAtATime) {
+  app().NextLevel(Congratulation::kNewLevel);
+  app().NextLevel(Congratulation::kChampionBeaten);
+  for (const int frame : {2, 1}) {
+    EXPECT_EQ(FrameAt("O_NEXTLEVEL"), frame);
+    Tap("O_BTN_YES");
+  }
+  EXPECT_FALSE(Shows("O_NEXTLEVEL"));
+}
+
+TEST_F(Dialogs, AnAnswerReachesOnlyALivingReceiverOfItsCode) {
+  std::vector<bool> answers;
+  Lifetime receiver;
+  app().dialog_routes.Register(DialogCode::DEAL_EXITGAME, receiver, [&](bool yes) { answers.push_back(yes); });
+  const auto answer = [this](DialogCode code, const char* button) {
+    app().iO_QUITGAME->Open(code);
+    Tap("TITRE");
+    Tap(button);
+    EXPECT_FALSE(Shows("iO_QUITGAME"));
+  };
+  answer(DialogCode::DEAL_EXITGAME, "O_BTN_NO");
+  answer(DialogCode::DEAL_EXITGAME, "O_BTN_YES");
+  answer(DialogCode::NUTS_EXITGAME, "O_BTN_YES");
+  receiver.End();
+  answer(DialogCode::DEAL_EXITGAME, "O_BTN_YES");
+  EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace talvocar
