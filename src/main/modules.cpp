@@ -4,6 +4,8 @@
 
 #include "games/guess_who/guess_who.h"
 
+#include "games/hub/hub.h"
+#include "games/hub/hub_help.h"
 #include "pushfold/pushfold_module.h"
 
 namespace talvocar {
@@ -12,6 +14,9 @@ Modules AllModules() {
   Modules modules;
   modules.guess_who = [](O_APP& app) { return std::make_unique<guess_who::O_GUESSWHO>(app); };
   guess_who::AddHelp(modules.help);
+
+  modules.hub = [](O_APP& app) { return std::make_unique<O_MENU_GAME>(app); };
+  AddHubHelp(modules.help);
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
 

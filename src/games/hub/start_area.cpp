@@ -1,0 +1,40 @@
+#include "games/hub/start_area.h"
+
+#include "art/type.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/picture.h"
+
+namespace talvocar {
+namespace {
+
+constexpr Point kCenter{kStage.w / 2, 1151};
+constexpr Rect kReason = Rect::Around(kCenter, art::kContentWidth, 122);
+constexpr Seconds kPulse = 0.3s;
+
+}  // namespace
+
+StartArea::StartArea()
+    : Node("start_area"),
+      CADRE_TEXTEB(Add<Panel>("CADRE_TEXTEB", kReason, art::kRaised)),
+      START_LOOK(Add<Text>("START_LOOK", kReason.Inset(24, 10), art::kLabel.Sized(28).Wrapped())),
+      CHIP_ROLL(Add<RollingChip>("CHIP_ROLL", Rect::Around(kCenter, 88))),
+      START(Add<Button>("START", Rect::Around(kCenter, 480, 108), "START")) {
+  CHIP_ROLL.SetPlaying(true);  // it turns only while it shows
+  ShowNothing();
+}
+
+void StartArea::ShowReason(std::string reason) {
+  START_LOOK.SetText(std::move(reason));
+  ShowOnly(&START_LOOK);
+  CADRE_TEXTEB.SetVisible(true);
+}
+
+void StartArea::AnimeStart() {
+  START.Tween({.scale = 1.04}, {.duration = kPulse, .ease = Ease::kExpoInOut, .repeats = 1});
+}
+
+void StartArea::ShowOnly(const Node* part) {
+  for (const auto& child : children()) child->SetVisible(child.get() == part);
+}
+
+}  // namespace talvocar
