@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "backend/wire_player.h"
 #include "support/scratch_folder.h"
+#include "support/wire_player.h"
 
 namespace talvocar::backend {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "backend/database.h"
-#include "backend/wire_player.h"
 #include "support/scratch_folder.h"
+#include "support/wire_player.h"
 
 namespace talvocar::backend {
 namespace {
@@ -20,12 +20,7 @@ struct EmbeddedTransportTest : testing::Test, Runtime {
   /// Starts a run that posts `score`, and returns the player's best.
   int BestAfter(int score) {
     EmbeddedTransport transport(file, *this);
-    const auto send = [&](const WireRequest& request) {
-      WireAnswer answer;
-      transport.Post(request, [&](WireAnswer given) { answer = std::move(given); });
-      return answer;
-    };
-    const WirePlayer player(send, "me", "AA11A");
+    const WirePlayer player(WirePlayer::Through(transport), "me", "AA11A");
     player.Push("LB1111", score);
     return player.Board("LB1111")["PLAYERSCORE"][0]["score"];
   }

@@ -1,9 +1,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "backend/wire_player.h"
 #include "host/http_transport.h"
-#include "host/server_process.h"
+#include "support/server_process.h"
+#include "support/wire_player.h"
 
 namespace talvocar {
 namespace {

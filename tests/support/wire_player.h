@@ -23,6 +23,15 @@ class WirePlayer {
     if (!code.empty()) entity_id = Run("USERCREATENEW", Account(code, "GUEST-1500")).at("data").at("entityId");
   }
 
+  /// For a transport that answers during the call.
+  static Send Through(Transport& transport) {
+    return [&transport](const WireRequest& request) {
+      WireAnswer answer;
+      transport.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+      return answer;
+    };
+  }
+
   static Json Account(const std::string& code, const std::string& name) {
     return {{"CODE", code}, {"NAME", name}, {"AVATAR", "17"}, {"LEVEL", {{"LV_1", 2}, {"XP_1", 30}}}};
   }
