@@ -64,16 +64,14 @@ void QtCanvas::FillRect(const Rect& rect, const Brush& brush, double corner_radi
     const QPoint size = QPointF(area.right(), area.bottom()).toPoint() - corner;
     return Prepared(true).fillRect(QRect(corner, QSize(size.x(), size.y()).expandedTo({1, 1})), ToQt(brush.from));
   }
+  if (brush.kind == Brush::Kind::kFlat) return DrawRounded(rect, brush.from, std::max(rect.w, rect.h), corner_radius);
   QPainterPath path;
   AddRounded(path, rect, corner_radius);
   Prepared().fillPath(path, ToQt(brush));
 }
 
 void QtCanvas::StrokeRect(const Rect& rect, Color color, double width, double corner_radius) {
-  QPainterPath ring;  // filling between two outlines is several times faster than stroking one
-  AddRounded(ring, rect, corner_radius);
-  AddRounded(ring, rect.Inset(width), corner_radius - width);
-  Prepared().fillPath(ring, ToQt(color));
+  DrawRounded(rect, color, width, corner_radius);
 }
 
 void QtCanvas::FillEllipse(const Rect& rect, const Brush& brush) {
@@ -128,6 +126,17 @@ QPainter& QtCanvas::Prepared(bool in_pixels) {
   painter_.setTransform(QTransform(t.a, t.b, -t.b, t.a, t.dx, t.dy) * QTransform::fromScale(undo_ratio, undo_ratio));
   painter_.setOpacity(states_.back().alpha);
   return painter_;
+}
+
+void QtCanvas::DrawRounded(const Rect& rect, Color color, double line_width, double corner_radius) {
+  const Rect shape{0, 0, rect.w, rect.h};
+  const CanvasScope scope(*this, Transform::At({rect.x, rect.y}));
+  DrawKept(BytesOf(color) + BytesOf(std::array{rect.w, rect.h, line_width, corner_radius}), shape, [&](Canvas& canvas) {
+    QPainterPath ring;  // filling between two outlines is several times faster than stroking one
+    AddRounded(ring, shape, corner_radius);
+    AddRounded(ring, shape.Inset(line_width), corner_radius - line_width);
+    static_cast<QtCanvas&>(canvas).Prepared().fillPath(ring, ToQt(color));
+  });
 }
 
 QImage QtCanvas::Render(const QRect& pixels, const Painter& paint) {

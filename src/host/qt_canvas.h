@@ -39,6 +39,8 @@ class QtCanvas final : public Canvas {
 
   /// The painter, set up to draw in the current coordinates, or with `in_pixels` in those of the device.
   QPainter& Prepared(bool in_pixels = false);
+  /// A rounded frame; a line wide enough fills it. Kept, because panels and buttons are most of every screen.
+  void DrawRounded(const Rect& rect, Color color, double line_width, double corner_radius);
   QImage Render(const QRect& pixels, const Painter& paint);
 
   QPainter& painter_;

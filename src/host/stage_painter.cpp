@@ -12,7 +12,7 @@ Transform FitStage(QSize pixels) {
 }
 
 void StagePainter::Paint(const Stage& stage, QPainter& painter, QSize pixels) {
-  constexpr double kStagesKept = 3.5;  // a background or two, and everything that stands on them
+  constexpr double kStagesKept = 4;  // a background or two, and everything that stands on them
   constexpr double kBytesPerPixel = 4;
   const Transform fit = FitStage(pixels);
   const Rect area = fit.Apply(kStage);
