@@ -6,6 +6,7 @@
 
 #include "games/hub/hub.h"
 #include "games/hub/hub_help.h"
+#include "pushfold/chart_help.h"
 #include "pushfold/pushfold_module.h"
 
 namespace talvocar {
@@ -19,6 +20,7 @@ Modules AllModules() {
   AddHubHelp(modules.help);
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
+  pushfold::AddChartHelp(modules.help);
 
   return modules;
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "pushfold/hand_screen.h"
 #include "ui/main_menu.h"
 
 namespace talvocar::pushfold {
@@ -19,7 +20,10 @@ O_NASH::O_NASH(O_APP& app, NashMode mode)
       gTabStatsPreflop(CreateTablePeflop()),
       TablesHandsTrainning(TrainingHandTable::InitTablesHandsTrainning(gTables)) {}
 
-void O_NASH::Open() { Present(); }
+void O_NASH::Open() {
+  Present();
+  if (gModeJeu != NashMode::kTrainer) Add<O_NASH_CARD>(fg, *this).Open();
+}
 
 void O_NASH::Close() {
   Dismiss();

@@ -1,13 +1,26 @@
 #include "pushfold/trainer_record.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include "platform/json_text.h"
+#include "platform/stored_value.h"
 
 namespace talvocar::pushfold {
+
+/// Outside the unnamed namespace, so that the reader of lists finds it.
+static bool ReadStored(const Json& stored, Tally& tally, IntRange range) {
+  std::array<int, 2> pair{};
+  if (!talvocar::ReadStored(stored, pair, range) || pair[1] > pair[0]) return false;
+  tally = {pair[0], pair[1]};
+  return true;
+}
+
 namespace {
 
+using talvocar::ReadStored;
+
 /// Beyond any player's patience, and low enough that all the tallies of a level add up within an int.
-constexpr int kMaxStoredHands = 5'000'000;
+constexpr IntRange kHandCounts{0, 5'000'000};
 constexpr int kFlagOff = 1;
 constexpr int kFlagOn = 2;
 
@@ -17,62 +30,28 @@ auto& TallyAt(Tallies& tallies, Level level, Situation situation) {
   return tallies[IndexOf(level)].at(situation.stack - 1).at(position)[IndexOf(situation.group)];
 }
 
-bool IsList(const Json& stored, std::size_t size) { return stored.is_array() && stored.size() == size; }
-
-// Each `Read` tells whether the stored value is sound. If not, it may have written part of `value`.
-
-bool Read(const Json& stored, bool& value) {
-  value = stored == true;
-  return stored.is_boolean();
+Achievement ReadAchievement(const Json& stored) {
+  Achievement read;
+  const bool sound = stored.size() == 2 && ReadStored(Item(stored, 0), read.points, {0, kLevelPoints}) &&
+                     ReadStored(Item(stored, 1), read.completed);
+  return sound ? read : Achievement();
 }
 
-bool Read(const Json& stored, int& count) {
-  if (!stored.is_number_integer()) return false;
-  const auto number = stored.get<std::int64_t>();
-  count = static_cast<int>(std::clamp<std::int64_t>(number, 0, kMaxStoredHands));
-  return count == number;
-}
-
-bool Read(const Json& stored, Tally& tally) {
-  return IsList(stored, 2) && Read(stored[0], tally.played) && Read(stored[1], tally.won) && tally.won <= tally.played;
-}
-
-template <class Value, std::size_t kSize>
-bool Read(const Json& stored, std::array<Value, kSize>& values) {
-  if (!IsList(stored, kSize)) return false;
-  for (std::size_t i = 0; i < kSize; ++i) {
-    if (!Read(stored[i], values[i])) return false;
-  }
-  return true;
-}
-
-bool Read(const Json& stored, Achievement& achievement) {
-  auto& points = achievement.points;
-  return IsList(stored, 2) && Read(stored[0], points) && Read(stored[1], achievement.completed) &&
-         *std::max_element(points.begin(), points.end()) <= kLevelPoints;
-}
-
+/// False unless the flags are sound and choose something.
 template <std::size_t kSize>
 bool ReadFlags(const Json& stored, std::array<bool, kSize>& chosen) {
   std::array<int, kSize> flags{};
-  if (!Read(stored, flags)) return false;
-  for (std::size_t i = 0; i < kSize; ++i) {
-    if (flags[i] != kFlagOff && flags[i] != kFlagOn) return false;
-    chosen[i] = flags[i] == kFlagOn;
-  }
+  if (!ReadStored(stored, flags, {kFlagOff, kFlagOn})) return false;
+  for (std::size_t i = 0; i < kSize; ++i) chosen[i] = flags[i] == kFlagOn;
   return std::find(chosen.begin(), chosen.end(), true) != chosen.end();
 }
 
-bool Read(const Json& stored, TrainingChoices& choices) {
-  return IsList(stored, 4) && ReadFlags(stored[0], choices.stacks) && ReadFlags(stored[1], choices.positions) &&
-         ReadFlags(stored[2], choices.antes) && ReadFlags(stored[3], choices.heads_up_seats) && !choices.positions[0];
-}
-
-template <class Value>
-void ReadKey(const Json& record, const char* key, Value& value) {
-  const auto stored = record.find(key);
-  Value read{};
-  if (stored != record.end() && Read(*stored, read)) value = read;
+TrainingChoices ReadChoices(const Json& stored) {
+  TrainingChoices read;
+  const bool sound = stored.size() == 4 && ReadFlags(Item(stored, 0), read.stacks) &&
+                     ReadFlags(Item(stored, 1), read.positions) && ReadFlags(Item(stored, 2), read.antes) &&
+                     ReadFlags(Item(stored, 3), read.heads_up_seats);
+  return sound && !read.positions[0] ? read : TrainingChoices();
 }
 
 Json Write(Tally tally) { return Json::array_t{tally.played, tally.won}; }
@@ -99,11 +78,11 @@ const Tally& Results::At(Level level, Situation situation) const { return TallyA
 
 TrainerRecord ReadTrainerRecord(const Json& stored) {
   TrainerRecord record;
-  ReadKey(stored, "TableStats", record.TableStats.tallies);
-  ReadKey(stored, "TableStatsSession", record.TableStatsSession);
-  ReadKey(stored, "gTrainAchievement", record.gTrainAchievement);
-  ReadKey(stored, "gTrainTabValeursCustom", record.gTrainTabValeursCustom);
-  ReadKey(stored, "gTrainIsHu", record.gTrainIsHu);
+  ReadStored(Field(stored, "TableStats"), record.TableStats.tallies, kHandCounts);
+  ReadStored(Field(stored, "TableStatsSession"), record.TableStatsSession, kHandCounts);
+  record.gTrainAchievement = ReadAchievement(Field(stored, "gTrainAchievement"));
+  record.gTrainTabValeursCustom = ReadChoices(Field(stored, "gTrainTabValeursCustom"));
+  ReadStored(Field(stored, "gTrainIsHu"), record.gTrainIsHu);
   return record;
 }
 
