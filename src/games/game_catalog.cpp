@@ -1,14 +1,15 @@
 #include "games/game_catalog.h"
 
 #include "games/cards/deck.h"
+#include "games/dealer/dealer_game.h"
 
 namespace talvocar {
 
-std::unique_ptr<ScoredGame> CreateGame([[maybe_unused]] O_APP& app, Game game, [[maybe_unused]] GameHost& host) {
+std::unique_ptr<ScoredGame> CreateGame(O_APP& app, Game game, GameHost& host) {
   switch (game) {
     case Game::kDealerHoldem:
     case Game::kDealerOmaha:
-      break;
+      return std::make_unique<dealer::O_DEAL_MAIN>(app, host, game);
 
     case Game::kNuts:
       break;
@@ -25,7 +26,7 @@ bool CanReplay(const Champion& champion) {
   switch (champion.GameCode) {
     case Game::kDealerHoldem:
     case Game::kDealerOmaha:
-      break;
+      return dealer::IsSoundRecord(champion.tabrec);
 
     case Game::kNuts:
       break;

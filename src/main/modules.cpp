@@ -2,8 +2,8 @@
 
 #include "main/modules.h"
 
+#include "games/dealer/dealer_help.h"
 #include "games/guess_who/guess_who.h"
-
 #include "games/hub/hub.h"
 #include "games/hub/hub_help.h"
 #include "pushfold/chart_help.h"
@@ -18,6 +18,7 @@ Modules AllModules() {
 
   modules.hub = [](O_APP& app) { return std::make_unique<O_MENU_GAME>(app); };
   AddHubHelp(modules.help);
+  dealer::AddDealerHelp(modules.help);
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
   pushfold::AddChartHelp(modules.help);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/help_book.h"
+
+namespace talvocar::dealer {
+
+/// The dealer game's pages, and the one on the time bar, which find the nuts shows too.
+void AddDealerHelp(HelpBook& book);
+
+}  // namespace talvocar::dealer

@@ -1,0 +1,137 @@
+#include "games/dealer/dealer_table.h"
+
+#include "art/palette.h"
+#include "games/dealer/winning_display.h"
+
+namespace talvocar::dealer {
+namespace {
+
+constexpr double kPulseScale = 2.5;
+constexpr Seconds kWinLeg = 0.2s;
+constexpr int kWinLegs = 6;
+constexpr Seconds kFlutterLeg = 0.1s;
+constexpr int kFlutterLegs = 10;
+
+constexpr double kRise = 55;
+constexpr double kUnusedAlpha = 0.6;
+constexpr Seconds kRiseDelay = 2s;
+constexpr Seconds kRiseTime = 0.5s;
+constexpr Seconds kSubstitutionDelay = 3s;
+constexpr Seconds kSubstitutionTime = 1s;
+
+constexpr Seconds kSlideOffTime = 1s;
+constexpr double kOffRight = 800;
+constexpr double kOffLeft = -700;
+constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
+
+void PutFaceDown(CardView& card, Chance& chance) {
+  constexpr double kMostTilt = 2;
+  card.KillTweens();
+  card.SetCard(std::nullopt);
+  card.SetRim(std::nullopt);
+  card.SetRotation(chance.KwRandomNumber(-kMostTilt, kMostTilt));
+  card.SetAlpha(1);
+  card.SetVisible(true);
+}
+
+void SlideOff(Node& card, double by) { card.Tween({.x = card.x() + by}, {.duration = kSlideOffTime}); }
+
+}  // namespace
+
+void O_DEAL_PLAYER::Affiche(int avatar, std::string opponent_name) {
+  portrait_->SetPlayerAvatar(avatar);
+  txt_name->SetText(std::move(opponent_name));
+  OBJ_AVATAR_WIN->SetVisible(false);
+  OBJ_AVATAR_LOOSE->SetVisible(false);
+  SetVisible(true);
+}
+
+std::optional<int> DealerTable::SeatAt(const Press& press) const {
+  for (int seat = 0; seat < seats_; ++seat) {
+    if (press.Hits(player(seat)) || press.IndexIn(slots_[seat]) != -1) return seat;
+  }
+  return std::nullopt;
+}
+
+void DealerTable::HideObjects() {
+  for (CardView* card : board_) card->SetVisible(false);
+  for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
+    player(seat).SetVisible(false);
+    for (CardView* card : slots_[seat]) card->SetVisible(false);
+  }
+}
+
+void DealerTable::ReinitPosCartes(int seats, Chance& chance) {
+  seats_ = seats;
+  for (int index = 0; index < std::ssize(board_); ++index) {
+    PutFaceDown(*board_[index], chance);
+    board_[index]->MoveTo(BoardPlace(index));
+  }
+  for (int seat = 0; seat < seats; ++seat) {
+    for (CardView* card : HoleCards(seat)) PutFaceDown(*card, chance);
+    PlaceSeat(seat, seats);
+  }
+}
+
+void DealerTable::TurnUpBoard(const DealerDeal& deal) {
+  for (std::size_t index = 0; index < board_.size(); ++index) board_[index]->SetCard(deal.TFlop[index]);
+}
+
+void DealerTable::TurnUpHoleCards(const DealerDeal& deal) {
+  for (int seat = 0; seat < seats_; ++seat) {
+    const auto views = HoleCards(seat);
+    for (std::size_t index = 0; index < views.size(); ++index) views[index]->SetCard(deal.THand[seat][index]);
+  }
+}
+
+void DealerTable::HilightBadHand(std::optional<int> seat, Action then) {
+  for (int each = 0; each < seats_; ++each) {
+    if (!seat || each == *seat) Pulse(each, kFlutterLeg, kFlutterLegs);
+  }
+  screen_.After(kFlutterLeg * kFlutterLegs, std::move(then));
+}
+
+void DealerTable::AnimWinningHand(const Hand& hand) {
+  for (const int seat : hand.showdown.NumWinningHand()) Pulse(seat, kWinLeg, kWinLegs);
+
+  const WinningDisplay display = PlanWinningDisplay(hand, variant_);
+  for (std::size_t index = 0; index < board_.size(); ++index) {
+    CardView& card = *board_[index];
+    if (display.plays[index]) {
+      card.SetRim(art::kAccent);
+    } else {
+      card.Tween({.y = card.y() - kRise, .alpha = kUnusedAlpha}, {.duration = kRiseTime, .delay = kRiseDelay});
+    }
+  }
+  for (const Substitution& substitution : display.substitutions) {
+    CardView& card = *HoleCards(substitution.seat)[substitution.hole_card];
+    const Point place = BoardPlace(substitution.board_place);
+    card.SetRim(art::kAccent);
+    card.Tween({.x = place.x, .y = place.y},
+               {.duration = kSubstitutionTime, .delay = kSubstitutionDelay, .ease = Ease::kQuartOut});
+  }
+}
+
+void DealerTable::HideCartes() {
+  for (CardView* card : board_) SlideOff(*card, kOffRight);
+  for (int seat = 0; seat < seats_; ++seat) {
+    const bool sits_right = seat % 2 == 1;
+    for (CardView* card : HoleCards(seat)) {
+      SlideOff(*card, sits_right || card->y() < kBoardZoneEnd ? kOffRight : kOffLeft);
+    }
+    player(seat).SetVisible(false);
+  }
+}
+
+std::span<CardView* const> DealerTable::HoleCards(int seat) const {
+  const std::span<CardView* const> slots = slots_[seat];
+  return variant_ == PokerVariant::kOmaha ? slots : slots.subspan(1, 2);
+}
+
+void DealerTable::Pulse(int seat, Seconds leg, int legs) {
+  for (CardView* card : HoleCards(seat)) {
+    card->Tween({.scale = kPulseScale}, {.duration = leg, .ease = Ease::kExpoInOut, .repeats = legs - 1});
+  }
+}
+
+}  // namespace talvocar::dealer

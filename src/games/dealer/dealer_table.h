@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "games/dealer/dealer_rules.h"
+#include "stage/text.h"
+#include "ui/widgets/avatar_view.h"
+#include "ui/widgets/card_view.h"
+
+namespace talvocar::dealer {
+
+/// The face and name of the opponent at a seat, with the mark of a right or a wrong choice.
+class O_DEAL_PLAYER : public Node {
+ public:
+  explicit O_DEAL_PLAYER(std::string name);
+
+  /// Shows that opponent, unmarked.
+  void Affiche(int avatar, std::string opponent_name);
+  void Good() { OBJ_AVATAR_WIN->SetVisible(true); }
+  void Bad() { OBJ_AVATAR_LOOSE->SetVisible(true); }
+
+ protected:
+  void Paint(Canvas& canvas) const override;
+
+ private:
+  O_WHO_PLAYER_MENU* portrait_;
+  Text* txt_name;
+  Node* OBJ_AVATAR_WIN;    ///< The win mark.
+  Node* OBJ_AVATAR_LOOSE;  ///< The lose mark.
+};
+
+/// The board and the seats of the dealer game: where they stand and how they move. Seats count from 0.
+class DealerTable {
+ public:
+  /// Adds its parts to `screen`.
+  DealerTable(Node& screen, PokerVariant variant);
+
+  O_DEAL_PLAYER& player(int seat) const { return *players_[seat]; }
+  /// The seat whose cards or opponent the press is on.
+  std::optional<int> SeatAt(const Press& press) const;
+
+  /// Hides every card and opponent.
+  void HideObjects();
+  /// Lays the cards out for `seats` seats, each with a new tilt and its back up.
+  void ReinitPosCartes(int seats, Chance& chance);
+  void TurnUpBoard(const DealerDeal& deal);
+  void TurnUpHoleCards(const DealerDeal& deal);
+
+  /// Makes the cards of a wrong choice flutter, or every seat's, and calls `then` when they are still again.
+  void HilightBadHand(std::optional<int> seat, Action then);
+  /// Marks the cards that win, and moves the winners' onto the board in place of those that do not play.
+  void AnimWinningHand(const Hand& hand);
+  /// Slides the cards off the screen and hides the opponents.
+  void HideCartes();
+
+ private:
+  /// The slots of a seat that this variant uses.
+  std::span<CardView* const> HoleCards(int seat) const;
+  static Point BoardPlace(int index);
+  void PlaceSeat(int seat, int seats);
+  void Pulse(int seat, Seconds leg, int legs);
+
+  Node& screen_;
+  PokerVariant variant_;
+  int seats_ = kFirstSeats;
+  std::array<CardView*, 5> board_{};
+  std::array<O_DEAL_PLAYER*, kMaxDealerSeats> players_{};
+  std::array<std::array<CardView*, kMaxHoleCards>, kMaxDealerSeats> slots_{};
+};
+
+}  // namespace talvocar::dealer
