@@ -29,4 +29,11 @@ CardSet Table::UsedCards() const {
   return used;
 }
 
+void Table::Remove(Card card) {
+  const auto remove_from = [card](auto& places) { std::replace(places.begin(), places.end(), Place(card), Place()); };
+  for (auto& hand : TabHands) remove_from(hand);
+  remove_from(TabBoard);
+  remove_from(TabFlash);
+}
+
 }  // namespace talvocar::odds

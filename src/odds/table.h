@@ -30,6 +30,9 @@ struct Table {
   /// Every card of the hands, the board and the dead cards.
   CardSet UsedCards() const;
 
+  /// Takes the card off the table, wherever it lies.
+  void Remove(Card card);
+
   bool operator==(const Table&) const = default;
 
   /// The two cards of each hand.

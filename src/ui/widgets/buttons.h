@@ -11,7 +11,8 @@ class Button : public Node {
  public:
   enum class Look { kPrimary, kQuiet, kGood, kBad };
 
-  Button(std::string name, const Rect& place, std::string caption, Look look = Look::kPrimary);
+  Button(std::string name, const Rect& place, std::string caption, Look look = Look::kPrimary,
+         std::string caption_name = "caption");
 
   void SetCaption(std::string caption) { caption_.SetText(std::move(caption)); }
 
