@@ -1,20 +1,36 @@
 #include <benchmark/benchmark.h>
 
+#include "app/app.h"
 #include "games/cards/card_literal.h"
 #include "odds/enumeration.h"
+#include "odds/saved_table.h"
+#include "screen_bench.h"
 
 namespace talvocar::odds {
 namespace {
 
-/// 43 turns and 903 rivers for three hands: 2,838 ratings. Budget: 25 microseconds.
-void OddsOfThreeHands(benchmark::State& state) {
+Table ThreeHands() {
   Table table;
   table.TabHands = {
       {{CardNamed("Ac"), CardNamed("Kd")}, {CardNamed("Ad"), CardNamed("Kc")}, {CardNamed("7s"), CardNamed("2h")}}};
   table.TabBoard = {CardNamed("Ah"), CardNamed("Ks"), CardNamed("9d")};
+  return table;
+}
+
+/// 43 turns and 903 rivers for three hands: 2,838 ratings. Budget: 25 microseconds.
+void OddsOfThreeHands(benchmark::State& state) {
+  const Table table = ThreeHands();
   for (auto _ : state) benchmark::DoNotOptimize(CountDeals(table, DeckKind::kFull));
 }
 BENCHMARK(OddsOfThreeHands)->Unit(benchmark::kMicrosecond);
+
+void RepaintCalculator(benchmark::State& state) {
+  ScreenBench bench;
+  bench.headless.app().gODDS_SaveHand[0][0] = ToSaved(ThreeHands());
+  for (const char* path : {"bWORK", "BTN_W_4", "BT_LOAD", "O_SLOT_1"}) bench.Tap(path);
+  bench.TimeRepaint(state);
+}
+BENCHMARK(RepaintCalculator)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace talvocar::odds

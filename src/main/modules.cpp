@@ -6,6 +6,8 @@
 #include "games/guess_who/guess_who.h"
 #include "games/hub/hub.h"
 #include "games/hub/hub_help.h"
+#include "odds/calculator.h"
+#include "odds/odds_help.h"
 #include "pushfold/chart_help.h"
 #include "pushfold/pushfold_module.h"
 
@@ -19,6 +21,9 @@ Modules AllModules() {
   modules.hub = [](O_APP& app) { return std::make_unique<O_MENU_GAME>(app); };
   AddHubHelp(modules.help);
   dealer::AddDealerHelp(modules.help);
+
+  modules.odds = [](O_APP& app) { return std::make_unique<odds::O_ODDS>(app); };
+  odds::AddOddsHelp(modules.help);
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
   pushfold::AddChartHelp(modules.help);

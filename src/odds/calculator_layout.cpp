@@ -68,7 +68,7 @@ void O_ODDS_CALC::AddBoard() {
   constexpr Point kTurn = kRow.At(kFlopSize) + Point{kTurnGap, 0};
   Add<Panel>("board_panel", kBoardPanel, kFeltPanel);
   AddCaption(*this, "FLOP", {48, kBoardPanel.y});
-  TXT_FLOP = &Add<Text>("TXT_FLOP", Rect{130, 140, 184, 46}, kPlaceholder.Right(), "Tap a card");
+  TXT_FLOP = &Add<Text>("TXT_FLOP", Rect{124, 140, 170, 46}, kPlaceholder.Left(), "Tap to add");
   RAZ_FLOP = &AddReset(*this, "RAZ_FLOP", {166, kBoardPanel.y});
   AddCaption(*this, "TURN", {322, kBoardPanel.y});
   RAZ_TURN = &AddReset(*this, "RAZ_TURN", {kBoardPanel.right(), kBoardPanel.y});
@@ -110,7 +110,7 @@ void O_ODDS_CALC::AddHand(int hand) {
   AddPlus(*this, row.At(1));
   cards_.AddHand(*this, hand, row);
   TXT_HAND[hand] = &Add<Text>("TXT_HAND" + number, Rect::Around(under_cards, 196, 40), kPlaceholder, "Tap to add");
-  results_[hand] = &Add<HandResult>(hand, under_cards);
+  results_[hand] = &Add<HandResult>(hand, under_cards, HandResult::Look::kCaptioned);
   tap_areas_[hand] = &Add<TapArea>("DUMMY_HAND_" + number, UnderHeader(panel));
 }
 

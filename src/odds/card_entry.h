@@ -38,7 +38,8 @@ std::span<const Place> PlacesOf(const Table& table, CardObject object);
 /// What the dialog asks for first when it opens on an object.
 CardEntry FirstEntry(const Table& table, CardObject object);
 
-/// Lays `card` in the entry's place, moving it if it is already on the table. Returns what to ask for next, if anything.
+/// Lays `card` in the entry's place, moving it if it is already on the table. Returns what to ask for next, if
+/// anything.
 std::optional<CardEntry> EnterCard(Table& table, const CardEntry& entry, Card card);
 
 }  // namespace talvocar::odds

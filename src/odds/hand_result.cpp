@@ -12,14 +12,16 @@ constexpr Color kUnderdog = Color::Rgb(0xFF0000);
 
 }  // namespace
 
-HandResult::HandResult(int hand, Point center)
-    : Node("H" + std::to_string(hand + 1) + "_RESULT", Rect::Around(center, 196, 70)), hand_(hand) {
-  Add<Text>("win_caption", Rect{-98, -35, 48, 40}, art::kNote.Left(), "Win");
-  star_ = &Add<Picture>("star", Rect::Around({-41, -16}, 20),
+HandResult::HandResult(int hand, Point center, Look look)
+    : Node("H" + std::to_string(hand + 1) + "_RESULT", center), hand_(hand) {
+  const double figures_x = look == Look::kCaptioned ? 36 : 0;
+  WIN = &Add<Text>("WIN", Rect::Around({figures_x, kWinY}, 116, 36), art::kHeading.Sized(28));
+  TIE = &Add<Text>("TIE", Rect::Around({figures_x, kTieY}, 116, 30), art::kLabel.Sized(24));
+  star_ = &Add<Picture>("star", Rect::Around({figures_x - 72, kWinY - 1}, 20),
                         [](Canvas& canvas, const Rect& box) { art::DrawStar(canvas, box); });
-  WIN = &Add<Text>("WIN", Rect{-29, -35, 127, 40}, art::kHeading.Sized(30).Right());
-  Add<Text>("tie_caption", Rect{-98, 5, 48, 30}, art::kNote.Left(), "Tie");
-  TIE = &Add<Text>("TIE", Rect{-29, 5, 127, 30}, art::kLabel.Sized(24).Right());
+  if (look == Look::kBare) return;
+  Add<Text>("caption", Rect::Around({-72, kWinY}, 46, 30), art::kNote.Sized(22).Left(), "Win");
+  Add<Text>("caption", Rect::Around({-72, kTieY}, 46, 30), art::kNote.Sized(22).Left(), "Tie");
 }
 
 void HandResult::Show(const Table& table, const StreetCounts& street) {

@@ -62,8 +62,8 @@ void DrawShortDeck(Canvas& canvas) {
 
 void AddOddsHelp(HelpBook& book) {
   book[80] = {"Lay out a table",
-              "Tap a place, then a suit and a rank. With a flop and up to three hands, every turn and river is "
-              "counted: Win is the share won alone, Tie the share split.\r\r"
+              "Tap a place, then a suit and a rank. Every turn and river is counted: Win is the "
+              "share won alone, Tie the share split.\r\r"
               "Dead cards are out of the deck. A card that you pick again moves. SAVE keeps four tables for each game.",
               DrawTable};
   book[81] = {"How the hands end",

@@ -27,7 +27,8 @@ void O_ODDS_LOADSAVE::Load(int slot) {
 }
 
 void O_ODDS_LOADSAVE::Save(int slot) {
-  fg.dialog_routes.Register(DialogCode::ODD_RECSLOT, lifetime(), [this, slot](bool yes) { RetourValidation(slot, yes); });
+  fg.dialog_routes.Register(DialogCode::ODD_RECSLOT, lifetime(),
+                            [this, slot](bool yes) { RetourValidation(slot, yes); });
   fg.OpenYesNo("Do you want to overwrite this slot ?", DialogCode::ODD_RECSLOT);
 }
 

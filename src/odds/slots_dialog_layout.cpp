@@ -17,7 +17,7 @@ O_ODDS_LS_HANDS::O_ODDS_LS_HANDS(int slot, Point top_left) : Node("O_SLOT_" + st
     return CardRow{{left + 31, top + 74}, 66, 0.55};
   };
   for (int hand = 0; hand < kHandCount; ++hand) {
-    cards_.AddHand(*this, hand, row_under("HAND " + std::to_string(hand + 1), 112 + 146.0 * hand, 14));
+    cards_.AddHand(*this, hand, row_under("HAND " + std::to_string(hand + 1), 112 + 211.0 * hand, 14));
   }
   cards_.AddBoard(*this, row_under("BOARD", 112, 144), 10);
   cards_.AddDead(*this, row_under("DEAD", 404, 144));

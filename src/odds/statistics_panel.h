@@ -57,6 +57,7 @@ class O_ODDS_STATS : public Dialog {
   Node* enlarged_frame_;
   Node* board_;
   Node* dead_;
+  Node* result_captions_;
   std::array<Node*, kHandCount> hands_{};
   std::array<Node*, kCategoryCount> rows_{};
 

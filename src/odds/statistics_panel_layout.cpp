@@ -35,14 +35,14 @@ struct O_ODDS_STATS::Arrangement {
 const O_ODDS_STATS::Arrangement O_ODDS_STATS::kSmall{
     .enlarged = false,
     .origin = {kSmallPlace.x, kSmallPlace.y},
-    .board = {92, 76},
-    .dead = {92, 134},
-    .board_scale = 0.48,
-    .hands_y = 76,
+    .board = {98, 36},
+    .dead = {96, 88},
+    .board_scale = 0.46,
+    .hands_y = 80,
     .hands_scale = 0.6,
-    .results_y = 140,
-    .first_row = {343, 194},
-    .row_pitch = 44,
+    .results_y = 146,
+    .first_row = {343, 205},
+    .row_pitch = 42.5,
     .row_scale = 0.97,
 };
 
@@ -53,7 +53,7 @@ const O_ODDS_STATS::Arrangement O_ODDS_STATS::kEnlarged{
     .dead = {554, 222},
     .board_scale = 1,
     .hands_y = 386,
-    .hands_scale = 0.96,
+    .hands_scale = 0.9,
     .results_y = 478,
     .first_row = {375, 560},
     .row_pitch = 73,
@@ -70,13 +70,13 @@ O_ODDS_STATS::O_ODDS_STATS(O_APP& app, O_ODDS_CALC& calculator) : Dialog(app, "i
 void O_ODDS_STATS::AddFrames() {
   Node& small = *(small_frame_ = &Add<Node>("small_frame"));
   small.Add<Panel>("panel", Rect{0, 0, kSmallPlace.w, kSmallPlace.h});
-  small.Add<Text>("caption", Rect{16, 8, 420, 34}, art::kCaption.Sized(20).Left(), "BY THE RIVER");
+  small.Add<Text>("caption", Rect{206, 8, 230, 34}, art::kCaption.Sized(20).Left(), "BY THE RIVER");
   small.Add<Text>("hint", Rect{440, 8, 196, 34}, art::kNote.Sized(20).Right(), "Tap to enlarge");
   small.Add<Icon>("icon", Rect::Around({656, 25}, 24), "open_in_full");
 
   Node& large = *(enlarged_frame_ = &Add<Node>("enlarged_frame"));
   large.Add<O_BG>();
-  large.Add<Text>("title", kTitlePlace, art::kTitle, "HOW THE HANDS END");
+  large.Add<Text>("title", kTitlePlace, art::kTitle, "STATISTICS");
   large.Add<IconButton>("CLOSE_STATS", kTopRightButton, "close");
   large.Add<Text>("caption", Rect{36, 130, 300, 30}, art::kCaption.Sized(20).Left(), "BOARD");
   large.Add<Text>("caption", Rect{393, 130, 300, 30}, art::kCaption.Sized(20).Left(), "DEAD");
@@ -104,9 +104,11 @@ void O_ODDS_STATS::AddCards() {
   for (int hand = 0; hand < kHandCount; ++hand) {
     hands_[hand] = &Add<Node>("hand");
     cards_.AddHand(*hands_[hand], hand, {{-kCardPitch / 2, 0}, kCardPitch, kCardSize});
-    results_[hand] = &Add<HandResult>(hand, Point{});
-    results_[hand]->SetScale(0.84);
+    results_[hand] = &Add<HandResult>(hand, Point{}, HandResult::Look::kBare);
   }
+  result_captions_ = &Add<Node>("result_captions");
+  result_captions_->Add<Text>("caption", Rect::Around({-255, HandResult::kWinY}, 152, 30), art::kNote.Left(), "Win");
+  result_captions_->Add<Text>("caption", Rect::Around({-255, HandResult::kTieY}, 152, 30), art::kNote.Left(), "Tie");
 }
 
 void O_ODDS_STATS::AddRow(int row) {
@@ -117,8 +119,8 @@ void O_ODDS_STATS::AddRow(int row) {
   T_CombiL[row] = &rows_[row]->Add<Text>("T_CombiL" + number, Rect{-331, -18, 152, 36}, art::kLabel.Left());
   for (int hand = 0; hand < kHandCount; ++hand) {
     bars_[hand][row] = &rows_[row]->Add<O_ODDS_BARRE_POURCENT>(
-        "H" + std::to_string(hand + 1) + "_Combi" + number, Rect::Around({ColumnOf(hand), 14}, kBarWidth, 8),
-        Rect::Around({ColumnOf(hand), -6}, kBarWidth, 30), art::kLabel.Sized(24).Right());
+        "H" + std::to_string(hand + 1) + "_Combi" + number, Rect::Around({ColumnOf(hand), 13}, kBarWidth, 8),
+        Rect::Around({ColumnOf(hand), -6}, kBarWidth, 30), art::kLabel.Sized(24));
   }
 }
 
@@ -135,8 +137,9 @@ void O_ODDS_STATS::Arrange(const Arrangement& arrangement) {
   for (int hand = 0; hand < kHandCount; ++hand) {
     const double column = arrangement.first_row.x + ColumnOf(hand) * arrangement.row_scale;
     place(hands_[hand], {column, arrangement.hands_y}, arrangement.hands_scale);
-    results_[hand]->MoveTo({column, arrangement.results_y});
+    place(results_[hand], {column, arrangement.results_y}, arrangement.row_scale);
   }
+  place(result_captions_, {arrangement.first_row.x, arrangement.results_y}, arrangement.row_scale);
   for (int row = 0; row < kCategoryCount; ++row) {
     place(rows_[row], arrangement.first_row + Point{0, arrangement.row_pitch * row}, arrangement.row_scale);
     rows_[row]->SetHeight(arrangement.row_pitch / arrangement.row_scale);

@@ -22,7 +22,8 @@ TextStyle CaptionStyle(Button::Look look, double height) {
 Button::Button(std::string name, const Rect& place, std::string caption, Look look, std::string caption_name)
     : Node(std::move(name), place),
       look_(look),
-      caption_(Add<Text>(std::move(caption_name), box().Inset(place.h / 4, 8), CaptionStyle(look, place.h), std::move(caption))) {}
+      caption_(Add<Text>(std::move(caption_name), box().Inset(place.h / 4, 8), CaptionStyle(look, place.h),
+                         std::move(caption))) {}
 
 void Button::Paint(Canvas& canvas) const {
   art::DrawPill(canvas, box().Moved(0, 5), art::kShade);
