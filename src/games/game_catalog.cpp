@@ -2,6 +2,7 @@
 
 #include "games/cards/deck.h"
 #include "games/dealer/dealer_game.h"
+#include "games/nuts/nuts_game.h"
 
 namespace talvocar {
 
@@ -12,7 +13,7 @@ std::unique_ptr<ScoredGame> CreateGame(O_APP& app, Game game, GameHost& host) {
       return std::make_unique<dealer::O_DEAL_MAIN>(app, host, game);
 
     case Game::kNuts:
-      break;
+      return std::make_unique<nuts::O_NUTS_MAIN>(app, host);
 
     case Game::kPatienceClassic:
     case Game::kPatienceReplace:
@@ -29,7 +30,7 @@ bool CanReplay(const Champion& champion) {
       return dealer::IsSoundRecord(champion.tabrec);
 
     case Game::kNuts:
-      break;
+      return nuts::IsSound(champion.tabrec);
 
     case Game::kPatienceClassic:
     case Game::kPatienceReplace:

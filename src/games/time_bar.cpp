@@ -34,6 +34,7 @@ void O_DEAL_TIMEBAR::SlideIn() {
 
 void O_DEAL_TIMEBAR::InitVisuel(const Pace& pace) {
   pace_ = pace;
+  run_time_ = {};  // for an answer that comes before the next run starts
   fill().KillTweens();
   ReInit();
   SetVisible(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace talvocar {
 
 /// A played game, one row of numbers a hand. Each game says what its rows hold.
 using GameRecord = std::vector<std::vector<double>>;
+
+/// In a row that is to be sent, an item that is written as nothing. It reads back as 0.
+inline constexpr double kEmptyItem = std::numeric_limits<double>::quiet_NaN();
 
 /// Yesterday's best player of a game, as the server tells it. Nothing in it has been checked.
 struct Champion {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/json_text.h"
@@ -11,7 +12,8 @@ namespace {
 
 /// The fewest digits that read back as the same number, so that a replay keeps the champion's exact times.
 std::string Decimal(double value) {
-  std::array<char, 400> digits{};  // enough for any double without an exponent
+  if (std::isnan(value)) return "";  // `kEmptyItem`
+  std::array<char, 400> digits{};    // enough for any double without an exponent
   return {digits.data(),
           std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr};
 }
