@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libmicrohttpd-dev libssl-dev ca-certificates
   fonts-inter fonts-material-design-icons-iconfont
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool)
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null; then

@@ -4,6 +4,7 @@
 #include "host/data_folder.h"
 #include "host/game_window.h"
 #include "host/settings_file.h"
+#include "host/stop_signals.h"
 #include "host/system_runtime.h"
 #include "main/application.h"
 #include "main/command_line.h"
@@ -29,7 +30,8 @@ void PrintHelp() {
 
 int Play(char* program_path, DataFolder& folder, Settings settings) {
   int count = 1;  // the options are ours, not Qt's
-  const QGuiApplication qt(count, &program_path);
+  QGuiApplication qt(count, &program_path);
+  QuitOnStopSignals(qt);
   QGuiApplication::setDesktopFileName("talvocar");
 
   SystemRuntime runtime;
