@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
 #include "backend/settings_file.h"
+#include "main/command_line.h"
 
 namespace talvocar::backend {
 namespace {
@@ -19,30 +19,6 @@ namespace {
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
     "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set.\n";
-
-struct Arguments {
-  std::string listen = "127.0.0.1:8750";
-  BackendOptions options;
-};
-
-std::optional<Arguments> ParseArguments(std::span<char*> words) {
-  if (words.size() % 2 != 0) return std::nullopt;
-  Arguments arguments;
-  for (std::size_t at = 0; at < words.size(); at += 2) {
-    const std::string_view name = words[at];
-    if (name == "--listen") {
-      arguments.listen = words[at + 1];
-    } else if (name == "--db") {
-      arguments.options.database_file = words[at + 1];
-    } else if (name == "--settings") {
-      arguments.options.settings_file = words[at + 1];
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (arguments.options.database_file.empty()) return std::nullopt;
-  return arguments;
-}
 
 std::string RequiredVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -70,23 +46,30 @@ sigset_t BlockStopSignals() {
 
 WallTime SystemTime() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
 
-void Serve(Arguments arguments) {
-  BackendOptions& options = arguments.options;
-  const std::string app_id = RequiredVariable("TALVOCAR_APP_ID");
-  options.keys = {app_id, RequiredVariable("TALVOCAR_SECRET_KEY")};
-  if (!options.settings_file.empty() && ReadSettingsFile(options.settings_file).is_null()) {
-    throw std::runtime_error(options.settings_file.string() + " does not hold a JSON record");
+BackendOptions OptionsOf(const CommandLine& arguments) {
+  if (const auto fault = arguments.fault()) throw std::runtime_error(*fault);
+  const std::string database = arguments.ValueOr("--db", "");
+  if (database.empty()) throw std::runtime_error("--db FILE is required");
+  const std::string settings = arguments.ValueOr("--settings", "");
+  if (!settings.empty() && ReadSettingsFile(settings).is_null()) {
+    throw std::runtime_error(settings + " does not hold a JSON record");
   }
+  const std::string app_id = RequiredVariable("TALVOCAR_APP_ID");
+  const std::string secret_key = RequiredVariable("TALVOCAR_SECRET_KEY");
+  return {database, settings, BackendKeys{app_id, secret_key}};
+}
+
+void Serve(const CommandLine& arguments) {
+  const BackendOptions options = OptionsOf(arguments);
+  const std::string listen = arguments.ValueOr("--listen", "127.0.0.1:8750");
   umask(S_IRWXG | S_IRWXO);
   AllowManyConnections();
   const sigset_t stop_signals = BlockStopSignals();
 
   Chance chance = Chance::FromEntropy();
   Backend backend(options, SystemTime, chance);
-  const HttpServer server(arguments.listen, [&](const WireRequest& request) { return backend.Handle(request); });
-  std::cout << "Listening on " << arguments.listen.substr(0, arguments.listen.rfind(':')) << ':' << server.port()
-            << '\n'
-            << std::flush;
+  const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); });
+  std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);
 }
@@ -96,17 +79,13 @@ void Serve(Arguments arguments) {
 
 int main(int argc, char** argv) {
   using namespace talvocar::backend;
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  const talvocar::CommandLine arguments(argc, argv, {"--help"}, {"--db", "--listen", "--settings"});
+  if (arguments.Has("--help")) {
     std::cout << kUsage;
     return EXIT_SUCCESS;
   }
-  const std::optional<Arguments> arguments = ParseArguments(std::span(argv, argc).subspan(1));
-  if (!arguments) {
-    std::cerr << kUsage;
-    return 2;
-  }
   try {
-    Serve(*arguments);
+    Serve(arguments);
   } catch (const std::exception& error) {
     std::cerr << "talvocar-server: " << error.what() << '\n';
     return EXIT_FAILURE;
