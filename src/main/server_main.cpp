@@ -47,7 +47,7 @@ sigset_t BlockStopSignals() {
 WallTime SystemTime() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
 
 BackendOptions OptionsOf(const CommandLine& arguments) {
-  if (const auto fault = arguments.fault()) throw std::runtime_error(*fault);
+  if (const auto& fault = arguments.fault()) throw std::runtime_error(*fault);
   const std::string database = arguments.ValueOr("--db", "");
   if (database.empty()) throw std::runtime_error("--db FILE is required");
   const std::string settings = arguments.ValueOr("--settings", "");
