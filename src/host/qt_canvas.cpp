@@ -106,14 +106,15 @@ double QtCanvas::TextWidth(std::string_view line, const Font& font) {
 }
 
 void QtCanvas::DrawKept(std::string_view key, const Rect& bounds, const Painter& paint) {
-  const Transform to_device = states_.back().to_device;
-  // Turning pixels is slower than drawing the shapes again, and blurs them.
-  if (pictures_ == nullptr || to_device.b != 0) return paint(*this);
+  if (pictures_ == nullptr) return paint(*this);
 
-  // The picture's origin goes on a whole pixel, so the same pixels serve wherever it stands.
-  const QRect pixels = ToQt(Transform::At({}, to_device.a).Apply(bounds)).toAlignedRect();
+  // The picture's origin goes on a whole pixel, so the same pixels serve wherever it stands. Turning pixels is slow and
+  // blurs them, so each tilt has its own.
+  const Transform to_device = states_.back().to_device;
+  const QRect pixels = ToQt(Transform{to_device.a, to_device.b}.Apply(bounds)).toAlignedRect();
   if (pixels.isEmpty()) return;
-  const std::string sized_key = BytesOf(static_cast<float>(to_device.a)) + std::string(key);
+  const std::string sized_key =
+      BytesOf(std::array{static_cast<float>(to_device.a), static_cast<float>(to_device.b)}) + std::string(key);
   const QImage* kept = pictures_->object(sized_key);
   const QImage picture = kept != nullptr ? *kept : Render(pixels, paint);
   if (kept == nullptr) pictures_->insert(sized_key, new QImage(picture), picture.sizeInBytes());
@@ -144,8 +145,10 @@ QImage QtCanvas::Render(const QRect& pixels, const Painter& paint) {
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   QtCanvas canvas(painter, typesetter_, nullptr);
-  const Point origin{-static_cast<double>(pixels.x()), -static_cast<double>(pixels.y())};
-  const CanvasScope scope(canvas, Transform::At(origin, states_.back().to_device.a));
+  Transform to_picture = states_.back().to_device;
+  to_picture.dx = -pixels.x();
+  to_picture.dy = -pixels.y();
+  const CanvasScope scope(canvas, to_picture);
   paint(canvas);
   return picture;
 }

@@ -65,8 +65,8 @@ class Canvas {
   virtual void FillText(std::string_view line, Point baseline, const Font& font, Color color) = 0;
   virtual double TextWidth(std::string_view line, const Font& font) = 0;
 
-  /// Draws what `paint` draws, which must stay inside `bounds`. Unless it is tilted, the canvas keeps the pixels and
-  /// uses them again for the same `key` at the same size, so the key must name everything that the picture depends on.
+  /// Draws what `paint` draws, which must stay inside `bounds`. The canvas keeps the pixels and uses them again for
+  /// the same `key` at the same size and tilt, so the key must name everything that the picture depends on.
   /// A kept picture also fades as one piece. For artwork of many shapes, or a large blend.
   virtual void DrawKept(std::string_view key, const Rect& bounds, const Painter& paint) = 0;
 
