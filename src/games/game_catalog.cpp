@@ -3,6 +3,7 @@
 #include "games/cards/deck.h"
 #include "games/dealer/dealer_game.h"
 #include "games/nuts/nuts_game.h"
+#include "games/patience/patience_game.h"
 
 namespace talvocar {
 
@@ -17,7 +18,7 @@ std::unique_ptr<ScoredGame> CreateGame(O_APP& app, Game game, GameHost& host) {
 
     case Game::kPatienceClassic:
     case Game::kPatienceReplace:
-      break;
+      return std::make_unique<patience::O_SOLO_MAIN>(app, host, game);
   }
   return nullptr;
 }
@@ -34,7 +35,7 @@ bool CanReplay(const Champion& champion) {
 
     case Game::kPatienceClassic:
     case Game::kPatienceReplace:
-      break;
+      return patience::Record::FromRows(champion.tabrec).has_value();
   }
   return false;
 }

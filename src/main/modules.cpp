@@ -7,6 +7,7 @@
 #include "games/hub/hub.h"
 #include "games/hub/hub_help.h"
 #include "games/nuts/help_pages.h"
+#include "games/patience/patience_help.h"
 #include "odds/calculator.h"
 #include "odds/odds_help.h"
 #include "pushfold/chart_help.h"
@@ -19,6 +20,7 @@ Modules AllModules() {
   modules.guess_who = [](O_APP& app) { return std::make_unique<guess_who::O_GUESSWHO>(app); };
   guess_who::AddHelp(modules.help);
   nuts::AddHelp(modules.help);
+  patience::AddHelp(modules.help);
 
   modules.hub = [](O_APP& app) { return std::make_unique<O_MENU_GAME>(app); };
   AddHubHelp(modules.help);
