@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "games/scored_game.h"
+#include "online/game_record.h"
 #include "online/web.h"
 
 namespace talvocar {
@@ -39,7 +40,7 @@ void ScoredGame::Post(Board board, const std::string& record_id) {
 
 void ScoredGame::SaveWebPartie() {
   const WallTime now = fg.device().runtime.Now();
-  fg.gCurrentSaveGameId = GameCodeOf(game_) + fg.USER_LOGIN + std::to_string(now.time_since_epoch().count());
+  fg.gCurrentSaveGameId = RecordId(game_, fg.USER_LOGIN, now);
   fg.iO_WEB->SaveWebPartie(game_, TabRec, now, Score, GameSeed);
 }
 

@@ -56,10 +56,10 @@ class ResultBanner : public Node {
 
 }  // namespace
 
-O_DEAL_PLAYER::O_DEAL_PLAYER(std::string name) : Node(std::move(name), Rect::Around({}, 290, 88)) {
-  constexpr Rect kMarkPlace = Rect::Around({113, 0}, 56);
-  portrait_ = &Add<O_WHO_PLAYER_MENU>("portrait", Rect::Around({-101, 0}, 88));
-  txt_name = &Add<Text>("txt_name", Rect{-46, -22, 128, 44}, art::kLabel.Left());
+O_DEAL_PLAYER::O_DEAL_PLAYER(std::string name) : Node(std::move(name), Rect::Around({}, 256, 88)) {
+  constexpr Rect kMarkPlace = Rect::Around({120, 0}, 64);
+  portrait_ = &Add<O_WHO_PLAYER_MENU>("portrait", Rect::Around({-84, 0}, 88));
+  txt_name = &Add<Text>("txt_name", Rect{-32, -22, 118, 44}, art::kLabel.Left());
   OBJ_AVATAR_WIN = &Add<Picture>("OBJ_AVATAR_WIN", kMarkPlace, Mark("check", art::kGood));
   OBJ_AVATAR_LOOSE = &Add<Picture>("OBJ_AVATAR_LOOSE", kMarkPlace, Mark("close", art::kBad));
 }
@@ -85,7 +85,7 @@ DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), 
 Point DealerTable::BoardPlace(int index) { return {375 + (index - 2) * kBoardPitch, kBoardY}; }
 
 void DealerTable::PlaceSeat(int seat, int seats) {
-  const double pitch = variant_ == PokerVariant::kOmaha ? art::kCardIndexWidth + 2 : art::kCardWidth + 14;
+  const double pitch = variant_ == PokerVariant::kOmaha ? art::kCardIndexWidth + 2 : art::kCardWidth + 8;
   const Point middle = kSeats[seat] + ShiftOf(seat, seats, variant_);
   player(seat).MoveTo(middle + kPlayerFromCards);
   for (int slot = 0; slot < kMaxHoleCards; ++slot) slots_[seat][slot]->MoveTo(middle + Point{(slot - 1.5) * pitch, 0});
