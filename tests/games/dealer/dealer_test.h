@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "games/cards/showdown.h"
+#include "games/game_test.h"
+#include "games/time_bar.h"
+
+namespace talvocar {
+
+/// Plays the dealer game by what the screen shows.
+class DealerTest : public GameTest {
+ protected:
+  static constexpr const char* kHoldem = "BTN_P_1";
+  static constexpr const char* kOmaha = "BTN_P_2";
+
+  static std::string Player(int seat) { return "PLAYER_" + std::to_string(seat); }
+  static std::string Slot(int seat, int slot) { return "OMAHA_" + std::to_string(seat) + "_" + std::to_string(slot); }
+
+  /// Starts a Hold'em duel and waits for the first hand. Seat 1 wins that of the seed 1000.
+  void DuelAgainst(const std::string& rows, int seed = 1000) {
+    wire.champion = {seed, rows};
+    OpenHub(kHoldem);
+    StartGame(PlayMode::kDuel);
+    WaitForHand();
+  }
+
+  /// Waits until the hole cards turn up, which starts the time. Call it on a half second of the game's clock.
+  void WaitForHand() {
+    for (int step = 0; step < 20 && !(Shows(Player(1)) && FrameAt(Slot(1, 2)) != 1); ++step) Wait(0.5s);
+  }
+
+  int Seats() const { return Shows(Player(4)) ? 4 : Shows(Player(3)) ? 3 : 2; }
+  double BarWidth() const { return At("ioTIMEBAR_TIME").width(); }
+
+  DealerDeal ShownDeal() const {
+    DealerDeal deal;
+    for (int place = 0; place < 5; ++place) deal.TFlop[place] = Card(FrameAt("FLOP_" + std::to_string(place + 1)) - 1);
+    for (int seat = 0; seat < Seats(); ++seat) {
+      int held = 0;
+      for (int slot = 1; slot <= 4; ++slot) {
+        if (Shows(Slot(seat + 1, slot))) deal.THand[seat][held++] = Card(FrameAt(Slot(seat + 1, slot)) - 1);
+      }
+    }
+    return deal;
+  }
+
+  /// The first seat, counted from 1, that wins or that does not.
+  int SeatThat(bool wins) const {
+    const PokerVariant variant = Shows(Slot(1, 1)) ? PokerVariant::kOmaha : PokerVariant::kHoldem;
+    const Showdown showdown = EvalHOLDEM(ShownDeal(), Seats(), variant);
+    int seat = 0;
+    while (showdown.Wins(seat) != wins) ++seat;
+    return seat + 1;
+  }
+
+  /// From the end of a hand: waits for the prompt and answers it.
+  void Continue() {
+    Wait(5s);
+    At("Continu");
+    Swipe({4, 1200}, 0);
+  }
+
+  void WinHand() {
+    Tap(Player(SeatThat(true)));
+    Continue();
+    WaitForHand();
+  }
+
+  /// Leaves the end dialog open and at rest.
+  void LoseGame() {
+    Tap(Player(SeatThat(false)));
+    Continue();
+    Wait(0.8s);
+  }
+};
+
+}  // namespace talvocar
