@@ -1,44 +1,13 @@
 #pragma once
 
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "online/web.h"
 #include "support/app_test.h"
+#include "support/tampering.h"
 #include "support/wire_player.h"
 
 namespace talvocar {
-
-/// Passes requests on to a real back-end and notes them, but lets a test answer some itself.
-class Tampering : public Transport {
- public:
-  /// Nothing stands for a server that never answers.
-  using Answer = std::optional<WireAnswer>;
-
-  explicit Tampering(Transport& real) : real_(real) {}
-
-  static Answer Result(const Json& result) {
-    return WireAnswer{200, Json{{"status", 200}, {"data", {{"response", result}}}}.dump()};
-  }
-  static Answer Error() { return WireAnswer{500, ""}; }
-
-  void Post(const WireRequest& request, Done done) override {
-    const std::string name = request.path.substr(request.path.rfind('/') + 1);
-    sent.push_back(name);
-    last[name] = Json::parse(request.body);
-    const auto forced = answers.find(name);
-    if (forced == answers.end()) return real_.Post(request, std::move(done));
-    if (forced->second) done(*forced->second);
-  }
-
-  std::map<std::string, Answer> answers;  ///< By script, or "sign-in".
-  std::vector<std::string> sent;
-  std::map<std::string, Json> last;  ///< The latest request of each script.
-
- private:
-  Transport& real_;
-};
 
 class OnlineTest : public AppTest {
  protected:

@@ -30,7 +30,7 @@ void DrawDuel(Canvas& canvas) {
   art::DrawAvatar(canvas, 22, Rect::Around(kPlayer, 210));
   DrawText(canvas, "VS", Rect::Around({kMiddle, kPlayer.y}, 110), art::kDisplay);
   canvas.FillCircle(kChampion, 113, art::kAccent);
-  art::DrawAvatar(canvas, 35, Rect::Around(kChampion, 210));
+  art::DrawAvatar(canvas, 61, Rect::Around(kChampion, 210));
   canvas.FillCircle(kChampion + Point{78, 78}, 38, art::kAccent);
   art::DrawIcon(canvas, "emoji_events", Rect::Around(kChampion + Point{78, 78}, 52), art::kGround);
   DrawFigure(canvas, {kPlayer.x, 420}, "YOU", "6,120", art::kText);
@@ -39,7 +39,7 @@ void DrawDuel(Canvas& canvas) {
 
 void DrawGameOfTheDay(Canvas& canvas) {
   double x = kMiddle - 212;
-  for (const int avatar : {14, 22, 35}) {
+  for (const int avatar : {99, 22, 61}) {
     art::DrawAvatar(canvas, avatar, Rect::Around({x, 104}, 120));
     art::DrawCardFan(canvas, CardsNamed("As Qh"), {x, 258}, 0.85);
     x += 212;
@@ -56,7 +56,7 @@ void DrawLeaderboard(Canvas& canvas) {
     bool own;
   };
   constexpr Line kLines[] = {{"1", 35, "RIVER RAT", "18,204", false},
-                             {"2", 14, "SNAP CALL", "15,977", false},
+                             {"2", 99, "SNAP CALL", "15,977", false},
                              {"3", 61, "LUCKY-7", "12,630", false},
                              {"37", 22, "YOU", "4,910", true}};
   Rect row{40, 44, 606, 106};

@@ -104,10 +104,12 @@ void O_MENU_GAME::LayOutBoardHeader() {
       &Add<Text>("txtTOP5", Rect{kHeader.x + 24, kHeader.y, 200, kHeader.h}, art::kCaption.Sized(24).Left(), "TOP 5");
 
   CHAMPION = &Add<Node>("CHAMPION", Point{kHeader.x, kHeader.y});
-  champion_avatar_ = &CHAMPION->Add<O_WHO_PLAYER_MENU>("AVATAR", Rect{6, 8, 72, 72});
-  CHAMPION->Add<Text>("caption", Rect{92, 10, 240, 28}, art::kCaption.Sized(20).Colored(art::kAccent).Left(),
+  CHAMPION->Add<Picture>("plate", Rect{0, 4, 336, 80},
+                         [](Canvas& canvas, const Rect& box) { art::DrawPill(canvas, box, art::kShade); });
+  champion_avatar_ = &CHAMPION->Add<O_WHO_PLAYER_MENU>("AVATAR", Rect{4, 8, 72, 72});
+  CHAMPION->Add<Text>("caption", Rect{88, 12, 232, 28}, art::kCaption.Sized(20).Colored(art::kAccent).Left(),
                       "CHAMPION");
-  champion_name_ = &CHAMPION->Add<Text>("NAME", Rect{92, 38, 240, 40}, art::kHeading.Sized(28).Left());
+  champion_name_ = &CHAMPION->Add<Text>("NAME", Rect{88, 38, 232, 40}, art::kHeading.Sized(28).Left());
 
   const auto scope = [this](int number, double x, double width, const char* name, const char* caption) -> Choice {
     const Rect place{x, kHeader.y, width, kHeader.h};

@@ -11,7 +11,7 @@ namespace {
 
 // The parts of a row.
 constexpr Rect kRow{0, 0, O_RANKING_LB::kWidth, O_RANKING_LB::kRowHeight};
-constexpr Rect kRank{6, 20, 88, 44};
+constexpr Rect kRank{12, 20, 80, 44};
 constexpr Rect kAvatar{100, 10, 64, 64};
 constexpr Rect kName{180, 8, 300, 40};
 constexpr Point kStars{180, 49};
