@@ -47,7 +47,8 @@ void O_MENU_RANKING::AfficheTop5(BoardCode code) {
   if (code != fg.CurrentLeaderBoardShow || fp.GAMEISON()) return;
   KillTimerLb();
   TimerRefreshLb = After(kRefreshPeriod, [this] { RefreshCurLb(); });
-  if (fg.TodaySeed == 0) fg.iO_WEB->GetGameTimer();
+  // Without a connection, asking for the seed starts a new sign-in.
+  if (fg.TodaySeed == 0 || !fg.IsConnect) fg.iO_WEB->GetGameTimer();
   if (fg.gLeaderBoards.failed(code) || !fg.IsConnect) {
     fg.gLeaderBoards.Clear();
     Clear();
