@@ -85,7 +85,7 @@ void DrawExperience(Canvas& canvas) {
 void AddHubHelp(HelpBook& book) {
   book[24] = {"Free play",
               "Play as often as you like, on a new deal each time, with or without a connection.\r\r"
-              "Your best game of the day is recorded. If nobody has beaten it when the day ends, you are tomorrow's "
+              "Your best game today is recorded. If nobody has beaten it when the day ends, you are tomorrow's "
               "champion.",
               DrawFreePlay};
   book[25] = {"Duel the champion",
