@@ -1,3 +1,4 @@
+#include "art/controls.h"
 #include "art/type.h"
 #include "games/nuts/nuts_game.h"
 #include "ui/widgets/picture.h"
@@ -14,6 +15,18 @@ constexpr Point PlaceAt(int place) {
 
 std::string NameOfPlace(int place) { return (place < 9 ? "CARD_0" : "CARD_") + std::to_string(place + 1); }
 
+/// A text on a red plate, which a player notices without looking away from the cards.
+class Refusal : public Text {
+ public:
+  using Text::Text;
+
+ protected:
+  void Paint(Canvas& canvas) const override {
+    art::DrawPill(canvas, box(), art::kHearts);
+    Text::Paint(canvas);
+  }
+};
+
 }  // namespace
 
 O_NUTS_MAIN::O_NUTS_MAIN(O_APP& app, GameHost& host)
@@ -23,10 +36,9 @@ O_NUTS_MAIN::O_NUTS_MAIN(O_APP& app, GameHost& host)
   outcome_->SetVisible(false);
   START.SetY(558);
 
-  constexpr Rect kLine = Rect::Around({375, 931}, 660, 58);
+  constexpr Rect kLine = Rect::Around({375, 931}, 648, 56);
   txtHelp = &Add<Text>("txtHelp", kLine, art::kLabel.Sized(30), "Tap the five cards of the best hand");
-  NOGOOD = &Add<Text>("NOGOOD", kLine, art::kHeading.Sized(32).Colored(art::kAccent),
-                      "Not the nuts! Tap a card to take it back");
+  NOGOOD = &Add<Refusal>("NOGOOD", kLine, art::kHeading.Sized(30), "Not the nuts! Tap a card to take it back");
   txtCombi = &Add<Text>("txtCombi", kLine, art::kDisplay.Sized(46).Colored(art::kAccent));
 
   Add<Picture>("tray", Rect::Around({375, TabPosBoardY}, kStage.w, 184),
