@@ -76,7 +76,6 @@ class ScoredGame : public Screen {
   /// Awards the experience and opens the end dialog. A duel goes to the higher total, unless the player `forfeits` it.
   void HighlightGameOver(bool forfeits = false);
 
-  Game game() const { return game_; }
   PlayMode mode() const { return mode_; }
   /// Whether this is a duel.
   bool OnLine() const { return mode_ == PlayMode::kDuel; }
