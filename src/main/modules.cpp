@@ -12,6 +12,7 @@
 #include "odds/odds_help.h"
 #include "pushfold/chart_help.h"
 #include "pushfold/pushfold_module.h"
+#include "pushfold/trainer/trainer_help.h"
 
 namespace talvocar {
 
@@ -31,6 +32,7 @@ Modules AllModules() {
 
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
   pushfold::AddChartHelp(modules.help);
+  pushfold::AddTrainerHelp(modules.help);
 
   return modules;
 }

@@ -20,16 +20,6 @@ constexpr TextStyle kOnFelt = art::kNote.Colored(art::kText.WithAlpha(0.85));
 constexpr HandClass kExample(Rank::kKing, Rank::kNine, false);
 constexpr Situation kExampleSpot{AnteGroup::kNoAnte, 10, Seat::kButton};
 
-void DrawChoice(Canvas& canvas) {
-  art::DrawCardFan(canvas, CardsNamed("Kh 9s"), {343, 170}, 1.5);
-  art::DrawChip(canvas, Rect::Around({276, 350}, 56), art::kLitChip);
-  DrawText(canvas, "8 BB", {320, 326, 140, 48}, art::kHeading.Sized(42).Left());
-  art::DrawPill(canvas, {53, 420, 280, 92}, art::kBad);
-  DrawText(canvas, "FOLD", {53, 420, 280, 92}, art::kButtonText.Colored(art::kWhite));
-  art::DrawPill(canvas, {353, 420, 280, 92}, art::kGood);
-  DrawText(canvas, "PUSH", {353, 420, 280, 92}, art::kButtonText);
-}
-
 void DrawKindsOfHand(Canvas& canvas) {
   constexpr std::array<const char*, 3> kKinds[] = {
       {"7h 7s", "77", "A pair"}, {"Ah Jh", "AJs", "Suited"}, {"Kh 9s", "K9o", "Offsuit"}};
@@ -100,8 +90,19 @@ void DrawSwitches(Canvas& canvas) {
   DrawHelpRows(canvas, kRows);
 }
 
-/// The example's range, with one cell singled out if `marked` is given.
-void DrawChart(Canvas& canvas, std::optional<HandClass> marked) {
+}  // namespace
+
+void DrawHelpChoice(Canvas& canvas) {
+  art::DrawCardFan(canvas, CardsNamed("Kh 9s"), {343, 170}, 1.5);
+  art::DrawChip(canvas, Rect::Around({276, 350}, 56), art::kLitChip);
+  DrawText(canvas, "8 BB", {320, 326, 140, 48}, art::kHeading.Sized(42).Left());
+  art::DrawPill(canvas, {53, 420, 280, 92}, art::kBad);
+  DrawText(canvas, "FOLD", {53, 420, 280, 92}, art::kButtonText.Colored(art::kWhite));
+  art::DrawPill(canvas, {353, 420, 280, 92}, art::kGood);
+  DrawText(canvas, "PUSH", {353, 420, 280, 92}, art::kButtonText);
+}
+
+void DrawHelpChart(Canvas& canvas, std::optional<HandClass> marked) {
   const Range range = RangeTable::InitTables().RangeOf(kExampleSpot);
   for (const HandClass hand : kHandClasses) {
     const Rect cell{19.0 + 50 * hand.column(), 21.0 + 40 * hand.row(), 48, 38};
@@ -111,14 +112,12 @@ void DrawChart(Canvas& canvas, std::optional<HandClass> marked) {
   }
 }
 
-}  // namespace
-
 void AddChartHelp(HelpBook& book) {
   book[54] = {"Push or fold",
               "With 12 big blinds (BB) or fewer, a small raise risks too much of your stack. When everybody before you "
               "has folded, you either push all-in or fold.\r\r"
               "This screen tells which, for one hand at every stack and seat.",
-              DrawChoice};
+              DrawHelpChoice};
   book[55] = {"Choose a hand",
               "Tap the two cards at the top, then pick two ranks. The same rank twice makes a pair; otherwise, say "
               "whether the cards are suited.\r\r"
@@ -148,12 +147,12 @@ void AddChartHelp(HelpBook& book) {
               "Tap any cell of the grid to open the chart of that stack and seat. Your hand blinks on it, so you see "
               "how close the decision is.\r\r"
               "Close the chart to come back to the grid.",
-              [](Canvas& canvas) { DrawChart(canvas, kExample); }};
+              [](Canvas& canvas) { DrawHelpChart(canvas, kExample); }};
   book[66] = {"The range chart",
               "Push the bright hands and fold the dark ones. Choose the seat, stack and table under the chart.\r\r"
               "22+ means every pair, K6s+ a suited king with a six or better, KTo+ an offsuit king with a ten or "
               "better, and Ax+ any ace.",
-              [](Canvas& canvas) { DrawChart(canvas, std::nullopt); }};
+              [](Canvas& canvas) { DrawHelpChart(canvas, std::nullopt); }};
 }
 
 }  // namespace talvocar::pushfold

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "pushfold/hand_screen.h"
+#include "pushfold/trainer/trainer_menu.h"
 #include "ui/main_menu.h"
 
 namespace talvocar::pushfold {
@@ -22,7 +23,12 @@ O_NASH::O_NASH(O_APP& app, NashMode mode)
 
 void O_NASH::Open() {
   Present();
-  if (gModeJeu != NashMode::kTrainer) Add<O_NASH_CARD>(fg, *this).Open();
+  if (gModeJeu == NashMode::kTrainer) return Add<O_TRAIN_MENU>(fg, *this).Open();
+  Add<O_NASH_CARD>(fg, *this).Open();
+}
+
+void O_NASH::OnExit() {
+  if (gModeJeu == NashMode::kTrainer) Save();
 }
 
 void O_NASH::Close() {

@@ -16,6 +16,8 @@ class O_NASH : public Module, public TrainerRecord {
 
   void Init() override { Load(); }
   void Open() override;
+  /// Saves what a run under way has earned.
+  void OnExit() override;
   /// Returns to the main menu, without saving.
   void Close();
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace talvocar::pushfold {
@@ -46,10 +47,15 @@ constexpr AnteGroup GetIDXAnte(Ante ante, bool heads_up) {
   return heads_up ? AnteGroup::kHeadsUp : static_cast<AnteGroup>(ante);
 }
 
+constexpr Ante AnteOf(AnteGroup group) { return group == AnteGroup::kHeadsUp ? Ante::kNone : static_cast<Ante>(group); }
+
 constexpr int SeatCount(AnteGroup group) { return group == AnteGroup::kHeadsUp ? kHeadsUpSeatCount : kRingSeatCount; }
 
 /// The ante in percent of the big blind: "" for none, "10", "12.5" or "20".
 constexpr std::string_view AnteString(Ante ante) { return std::array{"", "10", "12.5", "20"}[IndexOf(ante)]; }
+
+/// "12.5 %". Not for no ante, which each screen words in its own way.
+inline std::string AntePercentText(Ante ante) { return std::string(AnteString(ante)) + " %"; }
 
 /// "SB", "BTN", "CO", "HJ", "HJ-1" and so on; heads-up, "BB" or "SB".
 constexpr std::string_view SeatName(Seat seat, bool heads_up) {

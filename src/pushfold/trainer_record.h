@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -15,6 +16,8 @@ constexpr int IndexOf(Level level) { return static_cast<int>(level); }
 
 /// The trainer deals stacks from one big blind up to this.
 inline constexpr int kMaxTrainingStack = 10;
+/// The trainer's table seats eight, so it never deals HJ-4.
+constexpr int TrainingSeatCount(AnteGroup group) { return std::min(SeatCount(group), IndexOf(Seat::kHijack4)); }
 /// The points that complete a level.
 inline constexpr int kLevelPoints = 100;
 
@@ -25,6 +28,11 @@ struct Tally {
   int played = 0;
   int won = 0;
 
+  constexpr Tally& operator+=(Tally more) {
+    played += more.played;
+    won += more.won;
+    return *this;
+  }
   bool operator==(const Tally&) const = default;
 };
 
