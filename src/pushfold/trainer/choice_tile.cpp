@@ -16,9 +16,9 @@ Drawing AnteIcon(Ante ante) {
   return [chips = IndexOf(ante)](Canvas& canvas, const Rect& box) {
     if (chips == 0) return art::DrawIcon(canvas, "block", Rect::Around(box.center(), 46), art::kMuted);
     for (int chip = 0; chip < chips; ++chip) {
-      const Point center = box.center() + Point{(chip - (chips - 1) / 2.0) * 17, 0};
-      canvas.FillCircle(center, 23, art::kPanel);
-      art::DrawChip(canvas, Rect::Around(center, 42), {art::kDiamonds, art::kWhite}, 20.0 * chip);
+      const Point center = box.center() + Point{(chip - (chips - 1) / 2.0) * 12, 2};
+      canvas.FillCircle(center, 21, art::kPanel);
+      art::DrawChip(canvas, Rect::Around(center, 38), {art::kDiamonds, art::kWhite}, 20.0 * chip);
     }
   };
 }

@@ -39,7 +39,7 @@ void O_TRAIN_BARRE_POURCENT::SetVal(Tally tally, Seconds slide) {
 }
 
 O_TRAIN_BARRE_10ALAS::O_TRAIN_BARRE_10ALAS(const Rect& place)
-    : PercentBar("iO_BARRE_10ALAS", place, AboveRightEnd(place, 28), art::kLabel.Colored(art::kMuted).Right()) {}
+    : PercentBar("iO_BARRE_10ALAS", place, AboveRightEnd(place, 28), art::kLabel.Right()) {}
 
 void O_TRAIN_BARRE_10ALAS::SetVal(int points) {
   SetBand(points >= 80 ? Band::kHigh : points >= 50 ? Band::kMiddle : Band::kLow);

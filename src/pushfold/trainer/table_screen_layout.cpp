@@ -9,7 +9,7 @@ namespace {
 
 /// The villains' faces, clockwise from the hero's left.
 constexpr std::array<Point, kVillainSeats> kSeatCenters{
-    {{128, 830}, {82, 572}, {158, 336}, {375, 250}, {592, 336}, {668, 572}, {622, 830}}};
+    {{144, 806}, {82, 572}, {158, 336}, {375, 250}, {592, 336}, {668, 572}, {606, 806}}};
 constexpr Rect kStackPlace = Rect::Around({375, 1100}, 164, 54);
 
 Node& AddMarker(Node& table, const char* name, Marker marker) {
@@ -35,12 +35,12 @@ void O_TRAIN_MAIN::LayOutHeader() {
   Add<IconButton>("BACK", kTopLeftButton, "arrow_back");
   txtLevel = &Add<Text>("txtLevel", Rect{132, 32, 130, 42}, art::kHeading.Sized(32).Left());
   iO_BARRE_10ALAS = &Add<O_TRAIN_BARRE_10ALAS>(Rect{132, 80, 260, 18});
-  tNumeroMain = &Add<Text>("tNumeroMain", Rect{428, 36, 180, 36}, art::kLabel.Colored(art::kMuted).Left());
+  tNumeroMain = &Add<Text>("tNumeroMain", Rect{428, 36, 180, 36}, art::kLabel.Left());
   iO_POUR_SESSION = &Add<O_TRAIN_BARRE_POURCENT>("iO_POUR_SESSION", Rect{428, 80, 290, 18}, 28);
 }
 
 void O_TRAIN_MAIN::LayOutTable() {
-  felt_ = &Add<Picture>("felt", Rect::Around({372, 622}, 530, 660), DrawTable);
+  felt_ = &Add<Picture>("felt", Rect::Around({374, 622}, 550, 660), DrawTable);
   tANTE = &Add<Text>("tANTE", Rect::Around({367, 610}, 196, 44), art::kHeading.Sized(30));
   O_BTN = &AddMarker(*this, "O_BTN", Marker::kButton);
   O_SB = &AddMarker(*this, "O_SB", Marker::kSmallBlind);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "pushfold/trainer/progress.h"
+#include "pushfold/trainer_record.h"
 #include "stage/canvas.h"
 
 // The artwork that the trainer's screens and its help pages share. Each piece fills `place`.

@@ -49,9 +49,9 @@ void O_TRAIN_MENU::LayOutRates() {
     return RateRow{.bar = &Add<O_TRAIN_BARRE_POURCENT>(bar_name, Rect{kInnerLeft, y + 136, 420, 26}, 44),
                    .hands = &Add<Text>(hands_name, Rect{kInnerLeft, y + 80, 240, 44}, art::kBody.Left())};
   };
-  session_ = row(424, "RIGHT THIS SESSION", "StatSessionTxt", "iO_POUR_SESSION");
+  session_ = row(424, "SESSION HIT RATE", "StatSessionTxt", "iO_POUR_SESSION");
   Add<Button>("RAZ", Rect{516, 480, 176, 84}, "RESET", Button::Look::kQuiet, "RAZT");
-  overall_ = row(648, "RIGHT OVERALL", "StatGlobalTxt", "iO_POUR_GLOBAL");
+  overall_ = row(648, "OVERALL HIT RATE", "StatGlobalTxt", "iO_POUR_GLOBAL");
   Add<Button>("Stats", Rect{516, 704, 176, 84}, "STATS", Button::Look::kQuiet, "StatsT");
 }
 
