@@ -10,7 +10,7 @@ void O_ALERT::Open(std::string text) {
 }
 
 void O_ALERT::OnRelease(const Press& release) {
-  if (pressed_ && release.Hits("O_BTN_YES")) Remove();
+  if (release.Hits("O_BTN_YES")) Remove();
 }
 
 void Question::Ask(DialogCode code) {

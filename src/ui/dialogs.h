@@ -17,13 +17,10 @@ class O_ALERT : public Screen {
   void Open(std::string text);
 
  protected:
-  void OnPress(const Press& /*press*/) override { pressed_ = true; }
   void OnRelease(const Press& release) override;
 
  private:
   Text* LEBELLE;  ///< The message.
-  /// Until it has seen a press, a release only ends the tap that opened it, which may well lie over OK.
-  bool pressed_ = false;
 };
 
 /// A question with two buttons, whose answer goes to the receiver of its code.

@@ -16,9 +16,9 @@ Text& AddMessagePanel(Node& dialog, std::string icon) {
   return dialog.Add<Text>("LEBELLE", Rect{104, 480, 542, 296}, art::kBody.Sized(32).Wrapped());
 }
 
-void AddNoAndYes(Node& dialog, std::string no, std::string yes) {
-  dialog.Add<Button>("O_BTN_NO", Rect{104, 800, 259, 100}, std::move(no), Button::Look::kQuiet);
-  dialog.Add<Button>("O_BTN_YES", Rect{387, 800, 259, 100}, std::move(yes));
+void AddNoAndYes(Node& dialog, double y, std::string no, std::string yes) {
+  dialog.Add<Button>("O_BTN_NO", Rect{104, y, 259, 100}, std::move(no), Button::Look::kQuiet);
+  dialog.Add<Button>("O_BTN_YES", Rect{387, y, 259, 100}, std::move(yes));
 }
 
 void DrawFaceDownPair(Canvas& canvas, const Rect& box) {
@@ -60,16 +60,17 @@ O_ALERT::O_ALERT(O_APP& app) : Screen(app, "O_ALERT"), LEBELLE(&AddMessagePanel(
 }
 
 O_YESNO::O_YESNO(O_APP& app) : Question(app, "O_YESNO"), LEBELLE(&AddMessagePanel(*this, "help_outline")) {
-  AddNoAndYes(*this, "NO", "YES");
+  AddNoAndYes(*this, 800, "NO", "YES");
 }
 
 O_QUITGAME::O_QUITGAME(O_APP& app) : Question(app, "iO_QUITGAME") {
   Add<O_BG>();
-  Add<Panel>("iO_QUIT_GAME_SUB", Rect{64, 450, 622, 490});
-  Add<Picture>("cards", Rect::Around({375, 450}, 220, 200), DrawFaceDownPair);
-  Add<Text>("TITRE", Rect{104, 590, 542, 64}, art::kTitle.Sized(48), "GAME PAUSED");
-  Add<Text>("question", Rect{104, 670, 542, 70}, art::kBody.Sized(32), "Do you want to leave this game?");
-  AddNoAndYes(*this, "NO, PLAY ON", "YES, LEAVE");
+  Add<Panel>("iO_QUIT_GAME_SUB", Rect{64, 500, 622, 544});
+  Add<Picture>("cards", Rect::Around({375, 500}, 220, 200), DrawFaceDownPair);
+  Add<Text>("TITRE", Rect{104, 664, 542, 64}, art::kTitle.Sized(48), "GAME PAUSED");
+  Add<Text>("question", Rect{104, 752, 542, 70}, art::kBody.Sized(32), "Do you want to leave this game?");
+  // Clear of an alert's OK: leaving may raise an alert, which the end of the same tap would otherwise close unread.
+  AddNoAndYes(*this, 904, "NO, PLAY ON", "YES, LEAVE");
 }
 
 O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind) : Screen(app, "O_NEXTLEVEL") {
