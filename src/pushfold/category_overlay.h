@@ -21,6 +21,7 @@ class CategoryOverlay : public Node {
   /// It starts hidden.
   CategoryOverlay();
 
+  /// Fills it for `hand`, and shows it on top of its siblings.
   void AfficheStats(HandClass hand, const Equity& equity);
 
  private:

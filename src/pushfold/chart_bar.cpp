@@ -20,9 +20,10 @@ void O_CHART_PARAM::MiseAJourNbPlayers() {
 
 void O_CHART_PARAM::OnPress(const Press& press) {
   if (const int seat = press.IndexIn(RB_POS); seat >= 0) return ClicOnPostButton(SeatAt(seat));
-  if (press.Hits("BT_BB_MOINS")) settings_.SetStack(settings_.charted().stack - 1);
-  if (press.Hits("BT_BB_PLUS")) settings_.SetStack(settings_.charted().stack + 1);
-  UpdateBlindChange();
+  const int stack = settings_.charted().stack;
+  if (press.Hits("BT_BB_MOINS")) settings_.SetStack(stack - 1);
+  if (press.Hits("BT_BB_PLUS")) settings_.SetStack(stack + 1);
+  if (settings_.charted().stack != stack) UpdateBlindChange();
 }
 
 void O_CHART_PARAM::ClicOnPostButton(Seat seat) {

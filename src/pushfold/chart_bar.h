@@ -22,16 +22,19 @@ class O_CHART_PARAM : public Node {
 
  private:
   void LayOutSeats();
+  /// Chooses the seat.
   void ClicOnPostButton(Seat seat);
+  /// Shows the stack, and its range.
   void UpdateBlindChange();
 
   StudySettings& settings_;
   O_ARRAY_DISPLAY& chart_;
 
   // By seat index.
-  std::array<O_CASE_W*, kRingSeatCount> RB_POS;  ///< The radio buttons.
-  std::array<Text*, kRingSeatCount> Pos_Name;    ///< Their labels.
-  Text* txt_BB;                                  ///< The stack.
+  std::array<O_CASE_W*, kRingSeatCount> RB_POS;   ///< The radio buttons.
+  std::array<Text*, kRingSeatCount> Pos_Name;     ///< Their labels, which are parts of them.
+  std::array<Node*, kRingSeatCount> seat_areas_;  ///< Widen each button to its share of the row.
+  Text* txt_BB;                                   ///< The stack.
 };
 
 }  // namespace talvocar::pushfold

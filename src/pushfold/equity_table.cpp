@@ -1,5 +1,7 @@
 #include "pushfold/equity_table.h"
 
+#include "pushfold/two_digits.h"
+
 namespace talvocar::pushfold {
 namespace {
 
@@ -21,7 +23,7 @@ EquityTable CreateTablePeflop() {
 }
 
 std::string EquityText(Hundredths share) {
-  std::string decimals = std::to_string(100 + share % 100).substr(1);
+  std::string decimals = TwoDigits(share % 100);
   while (decimals.ends_with('0')) decimals.pop_back();
   return std::to_string(share / 100) + (decimals.empty() ? "" : ".") + decimals + "%";
 }

@@ -25,7 +25,7 @@ void O_NASH_CARD::OnPress(const Press& press) {
   if (press.Hits("HELP")) return fg.Help(hand_view_->visible() ? HelpType::NASH_CARDS : HelpType::NASH_TAB);
   if (press.Hits(*BACK)) return fp.Close();
   if (press.Hits("CLOSE_CHART")) return CloseChart();
-  if (faces_.TakenBy(press)) {
+  if (faces_.TakenBy(press) || press.Hits("change_hand")) {
     ClicOff();
     return iO_CARD_PICKER->Open();
   }
@@ -39,7 +39,9 @@ bool O_NASH_CARD::PressSwitch(const Press& press) {
     settings_.FewerPlayers();
   } else if (press.Hits(*RB_HU_MAIN)) {
     settings_.InverseHU();
+    if (settings_.heads_up()) AnimeIcone(*heads_up_label_);
   } else if (const int ante = press.IndexIn(RB_ANTE); ante >= 0) {
+    if (kAntes[ante] != settings_.ante()) AnimeIcone(*O_ICONE_ANTE[ante]);
     settings_.SetAnte(kAntes[ante]);
   } else {
     return false;

@@ -44,13 +44,13 @@ class O_NASH_CARD : public Screen {
   Node* BACK;
   Node* hand_view_;  ///< Everything that makes way for the chart.
   HandFaces faces_;
-  Text* tPlayer_Win;
-  Text* tPlayer_Tie;
+  Text* tPlayer_Win;  ///< How often the hand wins.
+  Text* tPlayer_Tie;  ///< How often it splits the pot.
   std::array<Text*, kMaxChartStack> row_labels_;
   O_GRID_RESULT* O_GRID;
 
-  Text* txt_player;  ///< The number of players.
-  std::array<O_CASE_W*, kAntes.size()> RB_ANTE;
+  Text* txt_player;                               ///< The number of players.
+  std::array<O_CASE_W*, kAntes.size()> RB_ANTE;   ///< The antes' radio buttons.
   std::array<Text*, kAntes.size()> O_ICONE_ANTE;  ///< The antes' labels.
   O_CASE_W* RB_HU_MAIN;                           ///< The heads-up switch.
   Text* heads_up_label_;

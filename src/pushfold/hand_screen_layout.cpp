@@ -2,6 +2,7 @@
 #include "pushfold/hand_screen.h"
 #include "pushfold/pushfold_module.h"
 #include "pushfold/study_widgets.h"
+#include "pushfold/two_digits.h"
 #include "ui/widgets/background.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/picture.h"
@@ -46,9 +47,10 @@ void O_NASH_CARD::LayOutHandView() {
   view.Add<Text>("title", kTitlePlace, art::kTitle, "PUSH OR FOLD");
 
   view.Add<Panel>("hand", Rect{20, 124, 713, 180});
+  view.Add<TapArea>("change_hand", Rect{20, 124, 270, 180});  // the gaps and the badge count as the cards
   faces_ = {&view.Add<CardView>("P_CARD_1", Point{94, 214}, 0.94),
             &view.Add<CardView>("P_CARD_2", Point{206, 214}, 0.94)};
-  auto& badge = view.Add<Picture>("change", Rect::Around({256, 156}, 46), [](Canvas& canvas, const Rect& box) {
+  auto& badge = view.Add<Picture>("pencil", Rect::Around({256, 156}, 46), [](Canvas& canvas, const Rect& box) {
     canvas.FillEllipse(box, art::kAccent);
     art::DrawIcon(canvas, "edit", box.Inset(9), art::kGround);
   });

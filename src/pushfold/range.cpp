@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "pushfold/two_digits.h"
+
 namespace talvocar::pushfold {
 namespace {
 
@@ -76,7 +78,7 @@ std::string ShareText(int classes) {
   const int hundredths = classes * 10000 / kHandClassCount;
   const std::string whole = std::to_string(hundredths / 100);
   if (classes % kHandClassCount == 0) return whole + "%";
-  return (whole + "." + std::to_string(100 + hundredths % 100).substr(1)).substr(0, 4) + "%";
+  return (whole + "." + TwoDigits(hundredths % 100)).substr(0, 4) + "%";
 }
 
 }  // namespace talvocar::pushfold

@@ -1,6 +1,7 @@
 #include "pushfold/range_cell.h"
 
 #include "art/type.h"
+#include "pushfold/two_digits.h"
 #include "stage/stage.h"
 
 namespace talvocar::pushfold {
@@ -57,7 +58,5 @@ void DrawRangePlate(Canvas& canvas, const Rect& place, Color fill, bool pair) {
   canvas.FillRect(place, fill, kCorner);
   if (pair) canvas.StrokeRect(place, art::kWhite.WithAlpha(0.6), 2, kCorner);
 }
-
-std::string TwoDigits(int number) { return std::to_string(100 + number).substr(1); }
 
 }  // namespace talvocar::pushfold

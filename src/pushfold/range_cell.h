@@ -34,7 +34,4 @@ class O_ARRAY_DISPLAY_CASE : public Node {
 /// A cell's plate in `place`, with a rim for a pair.
 void DrawRangePlate(Canvas& canvas, const Rect& place, Color fill, bool pair);
 
-/// 0 to 99 as "00" to "99", the form of the numbers in instance names.
-std::string TwoDigits(int number);
-
 }  // namespace talvocar::pushfold

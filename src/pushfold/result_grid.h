@@ -59,6 +59,7 @@ class O_GRID_RESULT : public Node {
     std::array<Cell, kMaxChartStack> cells;
   };
 
+  /// Lays out one column for each seat of the table.
   void UpdateListePlayers();
 
   const RangeTable& ranges_;

@@ -1,7 +1,7 @@
 #include "art/type.h"
-#include "pushfold/range_cell.h"
 #include "pushfold/result_grid.h"
 #include "pushfold/study_widgets.h"
+#include "pushfold/two_digits.h"
 
 namespace talvocar::pushfold {
 namespace {

@@ -5,6 +5,11 @@
 #include "ui/widgets/picture.h"
 
 namespace talvocar::pushfold {
+namespace {
+
+constexpr Seconds kPulseSwing = 0.2s;
+
+}  // namespace
 
 Text& AddStepper(Node& host, const Rect& place, const StepperNames& names, std::string caption) {
   const Point middle = place.center();
@@ -23,5 +28,10 @@ std::string SeatLabel(Seat seat, const StudySettings& settings) {
 }
 
 void MarkChosen(Text& label, bool chosen) { label.SetColor(chosen ? art::kAccent : art::kMuted); }
+
+void AnimeIcone(Node& icon) {
+  icon.SetScale(1);  // a pulse that cuts another short must still end at the normal size
+  icon.Tween({.scale = 1.1}, {.duration = kPulseSwing, .ease = Ease::kExpoInOut, .repeats = 1});
+}
 
 }  // namespace talvocar::pushfold

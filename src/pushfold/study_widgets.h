@@ -29,5 +29,7 @@ std::string SeatLabel(Seat seat, const StudySettings& settings);
 
 /// Lights the label of what is chosen.
 void MarkChosen(Text& label, bool chosen);
+/// Pulses the icon of a choice that has just been turned on.
+void AnimeIcone(Node& icon);
 
 }  // namespace talvocar::pushfold

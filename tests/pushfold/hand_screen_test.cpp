@@ -1,5 +1,5 @@
 #include "pushfold/hand_names.h"
-#include "pushfold/range_cell.h"
+#include "pushfold/two_digits.h"
 #include "support/app_test.h"
 #include "ui/widgets/card_view.h"
 
@@ -87,7 +87,7 @@ TEST_F(StudyTest, ThePickerGivesTheHandItsFacesEquityAndVerdicts) {
   Tap("CARD_OFSUITED_2");
   EXPECT_EQ(hand(), "AhKs 64.51% 1.7%");
 
-  TapAll("P_CARD_1 CARD_2 CARD_7 CARD_SUITED_1");
+  TapAll("pencil CARD_2 CARD_7 CARD_SUITED_1");
   EXPECT_EQ(hand(), "7h2h 35.45% 5.43%");
   EXPECT_EQ(Row(10), "11111111");
 
@@ -178,6 +178,28 @@ TEST_F(StudyTest, ACellOpensItsChartWhereTheHandBlinks) {
   EXPECT_EQ(TextAt("txt_BB") + " " + Table(), "3 9 -*-- -------* 44.9%");
   EXPECT_NE(after(0.39s), kBlinking);
   EXPECT_EQ(after(0.02s), kBlinking);
+}
+
+TEST_F(StudyTest, ASeatsNameInTheBarChoosesTheSeatAndHighlightsItsColumn) {
+  OpenHandScreen();
+  TapAll("O_POF_10_2 O_CHART_PARAM/Pos_Name_3");
+  EXPECT_EQ(Table(), "9 *--- --*----- 33.1%");
+  Tap("RB_POS_4");  // a chip only chooses
+  EXPECT_EQ(Table(), "9 *--- ---*---- 26.6%");
+  Tap("CLOSE_CHART");
+  EXPECT_EQ(Row(10), "22422222");
+}
+
+TEST_F(StudyTest, AnAntePulsesOnceWhenItIsTurnedOn) {
+  OpenHandScreen();
+  const auto after = [this](std::string_view taps, Seconds time) {
+    TapAll(taps);
+    Wait(time);
+    return At("O_ICONE_ANTE2").scale();
+  };
+  EXPECT_DOUBLE_EQ(after("RB_ANTE_2", 0.2s), 1.1);
+  EXPECT_DOUBLE_EQ(after("RB_ANTE_1 RB_ANTE_2", 0.4s), 1);
+  EXPECT_DOUBLE_EQ(after("RB_ANTE_2", 0.2s), 1);
 }
 
 TEST_F(StudyTest, TheChartShowsItsRangeAndStepsTheStackWithinBounds) {

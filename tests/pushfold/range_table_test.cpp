@@ -27,6 +27,22 @@ TEST(RangeTable, EveryStringParsesToItsPlannedSize) {
   }
 }
 
+TEST(RangeTable, NoHandIsPlayedWhileItsSuitedTwinOrABetterKickerIsFolded) {
+  const RangeTable table = RangeTable::InitTables();
+  for (const tables::PlannedRange& planned : tables::RangePlan()) {
+    const Range& range = table.RangeOf(planned.situation);
+    for (const HandClass hand : kHandClasses) {
+      if (!range[hand] || hand.pair()) continue;
+      const HandClass twin(hand.high(), hand.low(), true);
+      const HandClass better(hand.high(), RankAt(LineOf(hand.low()) - 1), hand.suited());
+      // A5 makes a straight with both its cards, which A6 cannot.
+      const bool wheel = hand.high() == Rank::kAce && hand.low() == Rank::kFive;
+      EXPECT_TRUE(range[twin] && (range[better] || better.pair() || wheel))
+          << NameOf(hand) << " in " << table.TextOf(planned.situation);
+    }
+  }
+}
+
 TEST(RangeTable, IsLookedUpByGroupStackAndSeat) {
   const RangeTable table = RangeTable::InitTables();
   EXPECT_EQ(table.TextOf({GetIDXAnte(Ante::kNone, false), 10, Seat::kButton}),
