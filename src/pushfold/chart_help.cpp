@@ -148,11 +148,12 @@ void AddChartHelp(HelpBook& book) {
               "how close the decision is.\r\r"
               "Close the chart to come back to the grid.",
               [](Canvas& canvas) { DrawHelpChart(canvas, kExample); }};
-  book[66] = {"The range chart",
-              "Push the bright hands and fold the dark ones. Choose the seat, stack and table under the chart.\r\r"
-              "22+ means every pair, K6s+ a suited king with a six or better, KTo+ an offsuit king with a ten or "
-              "better, and Ax+ any ace.",
-              [](Canvas& canvas) { DrawHelpChart(canvas, std::nullopt); }};
+  book[66] = {
+      "The range chart",
+      "Push the bright hands (as the heads-up big blind, call) and fold the dark ones.\r\r"
+      "55+ is every pair from fives up, K6s+ a suited king with a six or better, KTo+ an offsuit king with a ten or "
+      "better, and A5s-A3s the suited aces with a five to a three. Qx+ is any hand with a queen, king or ace.",
+      [](Canvas& canvas) { DrawHelpChart(canvas, std::nullopt); }};
 }
 
 }  // namespace talvocar::pushfold

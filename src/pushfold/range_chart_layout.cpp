@@ -7,8 +7,6 @@ namespace talvocar::pushfold {
 namespace {
 
 constexpr TextStyle kLegend = art::kNote.Sized(21).Left();
-/// The verdict lifts its chart by this much.
-constexpr double kVerdictLift = 130;
 
 Drawing Swatch(Color fill) {
   return [fill](Canvas& canvas, const Rect& box) { DrawRangePlate(canvas, box, fill, false); };
@@ -19,14 +17,12 @@ Drawing Swatch(Color fill) {
 O_ARRAY_DISPLAY::O_ARRAY_DISPLAY(const RangeTable& ranges, NashMode mode)
     : Node("iO_TABLE_DISPLAY"), ranges_(ranges), mode_(mode) {
   SetVisible(false);
-  const bool in_trainer = mode == NashMode::kTrainer;
 
-  CLOSE_CHART =
-      &Add<IconButton>("CLOSE_CHART", in_trainer ? kTopRightButton + Point{0, kVerdictLift} : kTopLeftButton, "close");
+  CLOSE_CHART = &Add<IconButton>("CLOSE_CHART", kTopLeftButton, "close");
   CLOSE_CHART->SetVisible(mode != NashMode::kChart);
 
   Node& heading = Add<Node>("heading");
-  heading.SetVisible(!in_trainer);
+  heading.SetVisible(mode != NashMode::kTrainer);
   title_ = &heading.Add<Text>("title", kTitlePlace, art::kTitle);
   heading.Add<Panel>("CADRE_RANGE", Rect{20, 128, 713, 156});
   RANGE = &heading.Add<Text>("RANGE", Rect{44, 142, 490, 128}, art::kLabel.Left().Wrapped());

@@ -5,7 +5,7 @@
 #include "pushfold/study_settings.h"
 #include "stage/text.h"
 
-// What the hand screen, its grid and its chart's bar have in common.
+// What the module's screens have in common.
 
 namespace talvocar::pushfold {
 

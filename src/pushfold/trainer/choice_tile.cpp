@@ -2,12 +2,12 @@
 
 #include "art/chips.h"
 #include "art/type.h"
+#include "pushfold/study_widgets.h"
 #include "ui/widgets/buttons.h"
 
 namespace talvocar::pushfold {
 namespace {
 
-constexpr Seconds kPulseSwing = 0.2s;
 constexpr double kGap = 14;
 constexpr double kIconWidth = 112;
 
@@ -54,10 +54,7 @@ void ChoiceTile::Lock() {
   icon_->SetAlpha(0.35);
 }
 
-void ChoiceTile::AnimeIcone() {
-  icon_->SetScale(1);  // a pulse that cuts another short must still end at the normal size
-  icon_->Tween({.scale = 1.1}, {.duration = kPulseSwing, .ease = Ease::kExpoInOut, .repeats = 1});
-}
+void ChoiceTile::AnimeIcone() { pushfold::AnimeIcone(*icon_); }
 
 void SetTiles(std::span<ChoiceTile* const> tiles, std::span<const bool> group) {
   for (std::size_t member = 0; member < tiles.size(); ++member) tiles[member]->Set(group[member]);
