@@ -1,26 +1,20 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
-#include "games/cards/card_literal.h"
 #include "odds/enumeration.h"
 #include "odds/saved_table.h"
+#include "odds/table_literal.h"
 #include "screen_bench.h"
 
 namespace talvocar::odds {
 namespace {
 
-Table ThreeHands() {
-  Table table;
-  table.TabHands = {
-      {{CardNamed("Ac"), CardNamed("Kd")}, {CardNamed("Ad"), CardNamed("Kc")}, {CardNamed("7s"), CardNamed("2h")}}};
-  table.TabBoard = {CardNamed("Ah"), CardNamed("Ks"), CardNamed("9d")};
-  return table;
-}
+Table ThreeHands() { return TableNamed({"Ac Kd", "Ad Kc", "7s 2h"}, "Ah Ks 9d"); }
 
 /// 43 turns and 903 rivers for three hands: 2,838 ratings. Budget: 25 microseconds.
 void OddsOfThreeHands(benchmark::State& state) {
   const Table table = ThreeHands();
-  for (auto _ : state) benchmark::DoNotOptimize(CountDeals(table, DeckKind::kFull));
+  for (auto _ : state) benchmark::DoNotOptimize(CalcHandValue(table, DeckKind::kFull));
 }
 BENCHMARK(OddsOfThreeHands)->Unit(benchmark::kMicrosecond);
 

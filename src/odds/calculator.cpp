@@ -31,7 +31,7 @@ void O_ODDS_CALC::Close() {
 void O_ODDS_CALC::OnPress(const Press& press) {
   if (peeking_) return SetPeeking(false);
   if (press.Hits("HELP")) return fg.Help(HelpType::ODDS);
-  if (press.Hits(*CLOSE_MAIN)) return Close();
+  if (press.Hits("CLOSE_MAIN")) return Close();
   if (press.Hits(*DUMMY_COMBI)) return iO_ODDS_STATS_MINI->Open();
   if (press.Hits("BT_LOAD")) return iO_LOADSAVE->Open(O_ODDS_LOADSAVE::Purpose::kLoad);
   if (press.Hits("BT_SAVE")) return iO_LOADSAVE->Open(O_ODDS_LOADSAVE::Purpose::kSave);
@@ -68,8 +68,7 @@ void O_ODDS_CALC::TakeBackFromStatistics() {
 void O_ODDS_CALC::SetPeeking(bool peeking) {
   peeking_ = peeking;
   iO_PICK->SetVisible(!peeking);
-  CLOSE_MAIN->SetVisible(!peeking);
-  buttons_->SetVisible(!peeking);
+  for (Node* button : hidden_by_peek_) button->SetVisible(!peeking);
   peek_note_->SetVisible(peeking);
   peeking ? ClicOn() : ClicOff();
 }
@@ -90,12 +89,16 @@ void O_ODDS_CALC::UpdateScreen() {
   const bool ready = table_.IsReady();
   iO_ODDS_STATS_MINI->SetVisible(ready);
   DUMMY_COMBI->SetVisible(ready);
-  if (ready) {
-    counts_ = CountDeals(table_, GAME);
-    AfficheResultatsCalcul();
-  } else {
-    for (HandResult* result : results_) result->SetVisible(false);
-  }
+  ready ? UpdateStats() : CacheStats();
+}
+
+void O_ODDS_CALC::UpdateStats() {
+  counts_ = CalcHandValue(table_, GAME);
+  AfficheResultatsCalcul();
+}
+
+void O_ODDS_CALC::CacheStats() {
+  for (HandResult* result : results_) result->SetVisible(false);
 }
 
 void O_ODDS_CALC::UpdatePlaceholders() {
@@ -109,8 +112,9 @@ void O_ODDS_CALC::UpdatePlaceholders() {
   show_one(TXT_FLOP, RAZ_FLOP, CountEntered(table_.flop()) == 0);
   show_one(TXT_TURN, RAZ_TURN, !table_.turn());
   RAZ_FLASH->SetVisible(CountEntered(table_.TabFlash) > 0);
-  introduction_->SetVisible(CountEntered(table_.TabBoard) == 0);
-  waiting_note_->SetVisible(!introduction_->visible() && !table_.IsReady());
+  const bool board_is_empty = CountEntered(table_.TabBoard) == 0;
+  for (Node* part : introduction_) part->SetVisible(board_is_empty);
+  waiting_note_->SetVisible(!board_is_empty && !table_.IsReady());
 }
 
 void O_ODDS_CALC::AfficheResultatsCalcul() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/modules.h"
 #include "odds/card_entry.h"
@@ -47,21 +48,27 @@ class O_ODDS_CALC : public Screen {
   void AddBoard();
   void AddDeadCards();
   void AddHand(int hand);
+  void AddTapAreas();
   void AddGuidance();
   void AddButtons();
 
   void Close();
   void ClearPressedPart(const Press& press);
+  /// Opens the card dialog on that part of the table.
   void OpenCardSelector(CardObject object);
   void SetPeeking(bool peeking);
 
   /// Shows the table, and works its odds out if it is ready.
   void UpdateScreen();
   void UpdatePlaceholders();
+  /// Works the odds out and shows them.
+  void UpdateStats();
+  /// Hides the results of the hands.
+  void CacheStats();
   /// Shows the results of the street on show, here and in the statistics panel.
   void AfficheResultatsCalcul();
 
-  DeckKind GAME = DeckKind::kFull;
+  DeckKind GAME = DeckKind::kFull;  ///< Hold'em or short deck.
   Table table_;
   Counts counts_;
   Street TurnRiver = Street::kRiver;  ///< The street on show.
@@ -75,7 +82,7 @@ class O_ODDS_CALC : public Screen {
   std::array<Node*, kHandCount> TXT_HAND{};
   Node* TXT_FLOP;
   Node* TXT_TURN;
-  Node* introduction_;
+  std::vector<Node*> introduction_;
   Node* waiting_note_;
   // The reset buttons.
   std::array<Node*, kHandCount> RAZ_PLAYER{};
@@ -83,8 +90,7 @@ class O_ODDS_CALC : public Screen {
   Node* RAZ_TURN;
   Node* RAZ_FLASH;
 
-  Node* CLOSE_MAIN;
-  Node* buttons_;
+  std::vector<Node*> hidden_by_peek_;
   Node* peek_note_;
   Node* DUMMY_COMBI;  ///< Takes the taps on the small statistics panel.
   O_ODDS_STATS* iO_ODDS_STATS_MINI;

@@ -34,7 +34,7 @@ void O_ODDS_PICK::MiseAjourCartesBasses() {
     SELECT[slot]->SetVisible(slot == entry_.slot);
     SELECT[slot]->MoveTo(RowPlace(slot, count));
   }
-  dead_sign_->SetVisible(entry_.object == CardObject::kDead);
+  dead_note_->SetVisible(entry_.object == CardObject::kDead);
 }
 
 void O_ODDS_PICK::InitListeCartes() {
@@ -51,6 +51,7 @@ void O_ODDS_PICK::InitListeCartes() {
     rank_hints_[i]->SetVisible(!card);
     PAS[i]->SetVisible(used);
   }
+  used_note_->SetVisible(CurCoulPick && on_table.RanksIn(*CurCoulPick) != 0);
 }
 
 void O_ODDS_PICK::OnPress(const Press& press) {

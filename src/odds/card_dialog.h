@@ -18,7 +18,7 @@ class O_ODDS_PICK : public Dialog {
   void OnPress(const Press& press) override;
 
  private:
-  static constexpr int kRowSize = 4;
+  static constexpr int kRowSize = kDeadCount;
 
   /// The centre of a card in a row of `count`.
   static Point RowPlace(int slot, int count);
@@ -37,16 +37,17 @@ class O_ODDS_PICK : public Dialog {
   CardEntry entry_;
   std::optional<Suit> CurCoulPick;  ///< The suit on show.
 
-  Text* TXT_HAND;
+  Text* TXT_HAND;  ///< Names the edited object, hand or not.
   Text* TXT_CARD;
   std::array<CardView*, kRowSize> CB{};  ///< The row.
   std::array<Node*, kRowSize> SELECT{};  ///< The frames of the row.
-  Node* dead_sign_;
+  Node* dead_note_;
   std::array<CardView*, kSuitCount> COL_CARD{};  ///< The suit tabs.
   // From the two up.
   std::array<CardView*, kRankCount> rank_buttons_{};
   std::array<Node*, kRankCount> rank_hints_{};  ///< Name the empty buttons until a suit is chosen.
   std::array<Node*, kRankCount> PAS{};          ///< Mark the cards that are on the table.
+  Node* used_note_;
   Node* short_deck_note_;
 };
 

@@ -16,7 +16,7 @@ class Dialog : public Screen {
     fp.ClicOff();
     Present();
   }
-  void Close() {
+  virtual void Close() {
     Dismiss();
     fp.ClicOn();
   }

@@ -110,7 +110,7 @@ int StreetCounts::Favourite() const {
   return static_cast<int>(std::max_element(hands.begin(), hands.end(), fewer_wins) - hands.begin());
 }
 
-Counts CountDeals(const Table& table, DeckKind deck) {
+Counts CalcHandValue(const Table& table, DeckKind deck) {
   return deck == DeckKind::kShort ? Enumeration<DeckKind::kShort>(table).Run()
                                   : Enumeration<DeckKind::kFull>(table).Run();
 }

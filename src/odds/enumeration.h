@@ -38,6 +38,6 @@ struct Counts {
 };
 
 /// Deals every turn, and every pair of turn and river, that the free cards allow. The table must be ready.
-Counts CountDeals(const Table& table, DeckKind deck);
+Counts CalcHandValue(const Table& table, DeckKind deck);
 
 }  // namespace talvocar::odds

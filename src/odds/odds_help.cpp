@@ -3,7 +3,9 @@
 #include "art/cards.h"
 #include "art/controls.h"
 #include "art/type.h"
-#include "games/cards/card_literal.h"
+#include "odds/hand_result.h"
+#include "odds/statistics_panel.h"
+#include "odds/table_literal.h"
 
 namespace talvocar::odds {
 namespace {
@@ -11,37 +13,39 @@ namespace {
 constexpr TextStyle kCaptionOnFelt = art::kCaption.Colored(art::kText.WithAlpha(0.8));
 
 void DrawTable(Canvas& canvas) {
+  constexpr std::array<std::string_view, kHandCount> kHands = {"As Ah", "Ks Kh"};
+  constexpr std::string_view kFlop = "2d 7c 9h";
+  const StreetCounts river = CalcHandValue(TableNamed(kHands, kFlop), DeckKind::kFull).river;
   DrawText(canvas, "FLOP", {0, 28, kHelpPicture.w, 32}, kCaptionOnFelt);
-  art::DrawCardRow(canvas, CardsNamed("2d 7c 9h"), {343, 146}, 0.95);
-  const auto draw_hand = [&canvas](const char* cards, const char* chance, double x, Color color) {
-    art::DrawCardRow(canvas, CardsNamed(cards), {x, 346}, 0.95);
-    art::DrawPill(canvas, Rect::Around({x, 478}, 250, 64), art::kShade);
-    DrawText(canvas, chance, Rect::Around({x, 478}, 220, 50), art::kHeading.Sized(32).Colored(color));
-  };
-  draw_hand("As Ah", "Win 91.62 %", 183, art::kGood);
-  draw_hand("Ks Kh", "Win 8.38 %", 503, art::kBad);
+  art::DrawCardRow(canvas, CardsNamed(kFlop), {343, 146}, 0.95);
+  for (const int hand : {0, 1}) {
+    const double x = 183 + 320 * hand;
+    const bool favourite = hand == river.Favourite();
+    art::DrawCardRow(canvas, CardsNamed(kHands[hand]), {x, 346}, 0.95);
+    art::DrawPill(canvas, Rect::Around({x, 478}, 284, 64), art::kShade);
+    if (favourite) art::DrawStar(canvas, Rect::Around({x - 108, 477}, 28));
+    DrawText(canvas, "Win " + ShareText(river, river.hands[hand].wins),
+             Rect::Around({favourite ? x + 18 : x, 478}, 210, 50),
+             art::kHeading.Sized(32).Colored(favourite ? art::kGood : art::kBad));
+  }
 }
 
 void DrawStatistics(Canvas& canvas) {
-  // Of the 1,081 rivers of this table.
-  constexpr struct {
-    const char* label;
-    double share;
-    const char* text;
-  } kRows[] = {{"STR.FLUSH", 0.0426, "4.26 %"},
-               {"FLUSH", 0.3071, "30.71 %"},
-               {"Straight", 0.0999, "9.99 %"},
-               {"1 Pair", 0.2914, "29.14 %"}};
+  constexpr std::string_view kHand = "Ah Kh";
+  constexpr std::string_view kFlop = "Qh Jh 2c";
+  const StreetCounts river = CalcHandValue(TableNamed({kHand}, kFlop), DeckKind::kFull).river;
   DrawText(canvas, "HAND", {58, 28, 210, 32}, kCaptionOnFelt);
-  art::DrawCardRow(canvas, CardsNamed("Ah Kh"), {163, 138}, 0.85);
+  art::DrawCardRow(canvas, CardsNamed(kHand), {163, 138}, 0.85);
   DrawText(canvas, "FLOP", {322, 28, 306, 32}, kCaptionOnFelt);
-  art::DrawCardRow(canvas, CardsNamed("Qh Jh 2c"), {475, 138}, 0.85);
-  double middle = 278;
-  for (const auto& row : kRows) {
-    DrawText(canvas, row.label, {62, middle - 20, 170, 40}, art::kLabel.Sized(28).Left());
-    art::DrawBar(canvas, {240, middle - 8, 250, 16}, row.share);
-    DrawText(canvas, row.text, {500, middle - 20, 124, 40}, art::kLabel.Sized(28).Right());
-    middle += 72;
+  art::DrawCardRow(canvas, CardsNamed(kFlop), {475, 138}, 0.85);
+  double middle = 250;
+  for (int row = 0; row < kCategoryCount; ++row) {
+    const int count = river.hands[0].categories[row];
+    if (count == 0) continue;
+    DrawText(canvas, GetHandLibStat(row, DeckKind::kFull), {62, middle - 20, 170, 40}, art::kLabel.Left());
+    art::DrawBar(canvas, {240, middle - 8, 250, 16}, river.Percent(count) / 100);
+    DrawText(canvas, ShareText(river, count), {500, middle - 20, 124, 40}, art::kLabel.Right());
+    middle += 44;
   }
 }
 
@@ -62,9 +66,9 @@ void DrawShortDeck(Canvas& canvas) {
 
 void AddOddsHelp(HelpBook& book) {
   book[80] = {"Lay out a table",
-              "Tap a place, then a suit and a rank. Every turn and river is counted: Win is the "
-              "share won alone, Tie the share split.\r\r"
-              "Dead cards are out of the deck. A card that you pick again moves. SAVE keeps four tables for each game.",
+              "Tap a place, then a suit and a rank. Every turn and river is counted: Win is the share won alone, Tie "
+              "the share split. A star marks the favourite.\r\r"
+              "Dead cards are out of the deck. SAVE keeps four tables for each game.",
               DrawTable};
   book[81] = {"How the hands end",
               "The panel under the hands shows how often each one ends as a flush, a straight, a pair and so on, "

@@ -8,6 +8,7 @@ namespace talvocar::odds {
 void O_ODDS_LOADSAVE::Open(Purpose purpose) {
   Mode = purpose;
   Titre->SetText(Mode == Purpose::kLoad ? "Load Hands" : "Save Hands");
+  instruction_->SetText(Mode == Purpose::kLoad ? "Tap the table to load" : "Tap the slot to save into");
   for (int slot = 0; slot < kSlotCount; ++slot) O_SLOT[slot]->SetVal(TableIn(slot));
   TakeOver();
 }

@@ -12,6 +12,7 @@ class O_ODDS_LS_HANDS : public Node {
   /// `slot` counts from 0.
   O_ODDS_LS_HANDS(int slot, Point top_left);
 
+  /// Shows that table.
   void SetVal(const Table& table) { cards_.AfficheCartes(table); }
 
  private:
@@ -40,8 +41,9 @@ class O_ODDS_LOADSAVE : public Dialog {
   /// The answer to that question.
   void RetourValidation(int slot, bool yes);
 
-  Purpose Mode = Purpose::kLoad;
-  Text* Titre;  ///< The title.
+  Purpose Mode = Purpose::kLoad;  ///< What a tap on a slot does.
+  Text* Titre;                    ///< The title.
+  Text* instruction_;
   std::array<O_ODDS_LS_HANDS*, kSlotCount> O_SLOT{};
 };
 

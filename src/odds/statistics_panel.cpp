@@ -30,24 +30,32 @@ void O_ODDS_STATS::UpdateScreen() {
       bars_[hand][row]->SetVal(counts.Percent(counts.hands[hand].categories[row]));
     }
   }
-  RB_TURN->Set(fp.street() == Street::kTurn);
-  RB_RIVER->Set(fp.street() == Street::kRiver);
+  UpdateStreetSwitch();
+}
+
+void O_ODDS_STATS::UpdateStreetSwitch() {
+  for (const Street street : {Street::kTurn, Street::kRiver}) {
+    const StreetChoice& choice = streets_[static_cast<int>(street)];
+    choice.radio->Set(enlarged_ && street == fp.street());
+    choice.words->SetColor(street == fp.street() ? art::kText : art::kMuted);
+  }
 }
 
 void O_ODDS_STATS::Open() {
-  Arrange(kEnlarged);
+  SetEnlarged(true);
+  UpdateStreetSwitch();
   TakeOver();
 }
 
-void O_ODDS_STATS::Shrink() {
+void O_ODDS_STATS::Close() {
+  SetEnlarged(false);
   fp.ShowStreet(Street::kRiver);
-  Arrange(kSmall);
   ClicOff();
   fp.TakeBackFromStatistics();
 }
 
 void O_ODDS_STATS::OnPress(const Press& press) {
-  if (press.Hits("CLOSE_STATS")) return Shrink();
+  if (press.Hits("CLOSE_STATS")) return Close();
   if (press.Hits("dRB_TURNRIVER")) fp.ShowStreet(fp.street() == Street::kTurn ? Street::kRiver : Street::kTurn);
 }
 

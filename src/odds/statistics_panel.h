@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "odds/dialog.h"
 #include "ui/widgets/percent_bar.h"
@@ -30,6 +31,7 @@ class O_ODDS_STATS : public Dialog {
 
   O_ODDS_STATS(O_APP& app, O_ODDS_CALC& calculator);
 
+  /// Names the rows in the order of the calculator's game.
   void InitLabels();
   /// Shows the calculator's table and counts.
   void UpdateScreen();
@@ -38,6 +40,8 @@ class O_ODDS_STATS : public Dialog {
 
  protected:
   void OnPress(const Press& press) override;
+  /// Shrinks it, back on the river.
+  void Close() override;
 
  private:
   /// Where the parts stand in one of the two sizes. They are placed anew, since scaling the whole screen down would
@@ -46,27 +50,32 @@ class O_ODDS_STATS : public Dialog {
   static const Arrangement kSmall;
   static const Arrangement kEnlarged;
 
-  void AddFrames();
-  void AddCards();
+  struct StreetChoice {
+    O_CASE_W* radio;
+    Text* words;
+  };
+
+  void AddSmallFrame();
+  void AddEnlargedFrame();
+  void AddResults();
   void AddRow(int row);
-  void Arrange(const Arrangement& arrangement);
+  void AddStreetSwitch();
+  void SetEnlarged(bool enlarged);
+  void PlaceRow(int row, const Rect& place);
 
-  void Shrink();
+  void UpdateStreetSwitch();
 
+  bool enlarged_ = false;
   Node* small_frame_;
-  Node* enlarged_frame_;
-  Node* board_;
-  Node* dead_;
+  std::vector<Node*> enlarged_only_;
   Node* result_captions_;
-  std::array<Node*, kHandCount> hands_{};
-  std::array<Node*, kCategoryCount> rows_{};
+  std::array<Node*, kCategoryCount> stripes_{};
 
   TableCards cards_;
   std::array<HandResult*, kHandCount> results_{};
   std::array<Text*, kCategoryCount> T_CombiL{};  ///< The labels of the rows.
   std::array<std::array<O_ODDS_BARRE_POURCENT*, kCategoryCount>, kHandCount> bars_{};
-  O_CASE_W* RB_TURN;
-  O_CASE_W* RB_RIVER;
+  std::array<StreetChoice, 2> streets_{};  ///< By `Street`.
 };
 
 }  // namespace talvocar::odds

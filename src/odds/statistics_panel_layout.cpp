@@ -1,3 +1,4 @@
+#include "art/controls.h"
 #include "art/type.h"
 #include "odds/hand_result.h"
 #include "odds/statistics_panel.h"
@@ -9,141 +10,144 @@
 namespace talvocar::odds {
 namespace {
 
-constexpr double kCardSize = 0.68;
-constexpr double kCardPitch = 82;
+constexpr double kLabelWidth = 152;
 constexpr double kBarWidth = 150;
+constexpr double kColumnPitch = 173;
+constexpr double kStreetWordsWidth = 180;
+constexpr Rect kStreetSwitch{32, 1206, 686, 96};
 
-/// The middle of a hand's column, from the middle of a row.
-constexpr double ColumnOf(int hand) { return -91 + 173.0 * hand; }
+// From the middle of a row.
+constexpr double kLabelX = -251;
+constexpr double kBarY = 13;
+constexpr double ColumnOf(int hand) { return -93 + kColumnPitch * hand; }
 
 }  // namespace
 
 struct O_ODDS_STATS::Arrangement {
-  bool enlarged;
   Point origin;
-  Point board;
-  Point dead;
-  double board_scale;
-  double hands_y;
-  double hands_scale;
+  TableLayout cards;
   double results_y;
-  Point first_row;
-  double row_pitch;
-  double row_scale;
+  Rect first_row;
+  std::array<Point, 2> radios;  ///< By `Street`.
+  double radio_scale;
 };
 
 const O_ODDS_STATS::Arrangement O_ODDS_STATS::kSmall{
-    .enlarged = false,
     .origin = {kSmallPlace.x, kSmallPlace.y},
-    .board = {98, 36},
-    .dead = {96, 88},
-    .board_scale = 0.46,
-    .hands_y = 80,
-    .hands_scale = 0.6,
-    .results_y = 146,
-    .first_row = {343, 205},
-    .row_pitch = 42.5,
-    .row_scale = 0.97,
+    .cards = {.first_hand = {{223, 87}, 54, 0.44},
+              .hand_pitch = kColumnPitch,
+              .board = {{35, 39}, 39, 0.33},
+              .dead = {{35, 95}, 39, 0.33}},
+    .results_y = 156,
+    .first_row = {8, 194, 670, 41.5},
+    .radios = {{{214, 27}, {386, 27}}},
+    .radio_scale = 0.68,
 };
 
 const O_ODDS_STATS::Arrangement O_ODDS_STATS::kEnlarged{
-    .enlarged = true,
     .origin = {},
-    .board = {202, 222},
-    .dead = {554, 222},
-    .board_scale = 1,
-    .hands_y = 386,
-    .hands_scale = 0.9,
+    .cards = {.first_hand = {{245, 386}, 74, 0.61},
+              .hand_pitch = kColumnPitch,
+              .board = {{74, 222}, 82, 0.68},
+              .turn_gap = 10,
+              .dead = {{431, 222}, 82, 0.68}},
     .results_y = 478,
-    .first_row = {375, 560},
-    .row_pitch = 73,
-    .row_scale = 1,
+    .first_row = {32, 524, 686, 73},
+    .radios = {{{120, 1254}, {440, 1254}}},
+    .radio_scale = 1,
 };
 
 O_ODDS_STATS::O_ODDS_STATS(O_APP& app, O_ODDS_CALC& calculator) : Dialog(app, "iO_ODDS_STATS_MINI", calculator) {
-  AddFrames();
-  AddCards();
+  AddSmallFrame();
+  AddEnlargedFrame();
+  cards_.AddTo(*this);
+  AddResults();
   for (int row = 0; row < kCategoryCount; ++row) AddRow(row);
-  Arrange(kSmall);
+  AddStreetSwitch();
+  SetEnlarged(false);
 }
 
-void O_ODDS_STATS::AddFrames() {
-  Node& small = *(small_frame_ = &Add<Node>("small_frame"));
-  small.Add<Panel>("panel", Rect{0, 0, kSmallPlace.w, kSmallPlace.h});
-  small.Add<Text>("caption", Rect{206, 8, 230, 34}, art::kCaption.Sized(20).Left(), "BY THE RIVER");
-  small.Add<Text>("hint", Rect{440, 8, 196, 34}, art::kNote.Sized(20).Right(), "Tap to enlarge");
-  small.Add<Icon>("icon", Rect::Around({656, 25}, 24), "open_in_full");
-
-  Node& large = *(enlarged_frame_ = &Add<Node>("enlarged_frame"));
-  large.Add<O_BG>();
-  large.Add<Text>("title", kTitlePlace, art::kTitle, "STATISTICS");
-  large.Add<IconButton>("CLOSE_STATS", kTopRightButton, "close");
-  large.Add<Text>("caption", Rect{36, 130, 300, 30}, art::kCaption.Sized(20).Left(), "BOARD");
-  large.Add<Text>("caption", Rect{393, 130, 300, 30}, art::kCaption.Sized(20).Left(), "DEAD");
-  for (int hand = 0; hand < kHandCount; ++hand) {
-    large.Add<Text>("caption", Rect::Around({375 + ColumnOf(hand), 312}, kBarWidth, 30), art::kCaption.Sized(20),
-                    "HAND " + std::to_string(hand + 1));
-  }
-
-  constexpr Rect kStreetSwitch{32, 1206, 686, 96};
-  large.Add<Panel>("street_panel", kStreetSwitch);
-  RB_TURN = &large.Add<O_CASE_W>("RB_TURN", Point{110, 1254}, 52);
-  large.Add<Text>("TXT_TURN", Rect{150, 1230, 200, 48}, art::kLabel.Sized(30).Left(), "By the turn");
-  RB_RIVER = &large.Add<O_CASE_W>("RB_RIVER", Point{440, 1254}, 52);
-  large.Add<Text>("TXT_RIVER", Rect{480, 1230, 200, 48}, art::kLabel.Sized(30).Left(), "By the river");
-  large.Add<TapArea>("dRB_TURNRIVER", kStreetSwitch);
+void O_ODDS_STATS::AddSmallFrame() {
+  small_frame_ = &Add<Panel>("small_frame", Rect{0, 0, kSmallPlace.w, kSmallPlace.h});
+  Node& parts = small_frame_->Add<Node>("parts", Point{-kSmallPlace.w / 2, -kSmallPlace.h / 2});
+  // Neither radio is lit in this size, which always shows the river.
+  parts.Add<Picture>("river_mark", Rect{366, 9, 174, 36},
+                     [](Canvas& canvas, const Rect& box) { canvas.StrokeRect(box, art::kAccent, 2, box.h / 2); });
+  parts.Add<Text>("hint", Rect{550, 10, 86, 34}, art::kNote.Sized(20).Right(), "Enlarge");
+  parts.Add<Icon>("icon", Rect::Around({656, 27}, 24), "open_in_full");
 }
 
-/// Each group is laid out around its own origin, so that it can be moved and scaled as one.
-void O_ODDS_STATS::AddCards() {
-  constexpr double kTurnGap = 10;
-  board_ = &Add<Node>("board");
-  cards_.AddBoard(*board_, {{-1.5 * kCardPitch - kTurnGap / 2, 0}, kCardPitch, kCardSize}, kTurnGap);
-  dead_ = &Add<Node>("dead");
-  cards_.AddDead(*dead_, {{-1.5 * kCardPitch, 0}, kCardPitch, kCardSize});
+void O_ODDS_STATS::AddEnlargedFrame() {
+  const auto add_caption = [this](const Rect& place, const TextStyle& style, std::string words) {
+    enlarged_only_.push_back(&Add<Text>("caption", place, style, std::move(words)));
+  };
+  enlarged_only_ = {&Add<O_BG>(), &Add<IconButton>("CLOSE_STATS", kTopRightButton, "close"),
+                    &Add<Panel>("street_panel", kStreetSwitch)};
+  add_caption(kTitlePlace, art::kTitle, "STATISTICS");
+  add_caption({36, 130, 300, 30}, art::kCaption.Sized(20).Left(), "BOARD");
+  add_caption({393, 130, 300, 30}, art::kCaption.Sized(20).Left(), "DEAD");
   for (int hand = 0; hand < kHandCount; ++hand) {
-    hands_[hand] = &Add<Node>("hand");
-    cards_.AddHand(*hands_[hand], hand, {{-kCardPitch / 2, 0}, kCardPitch, kCardSize});
-    results_[hand] = &Add<HandResult>(hand, Point{}, HandResult::Look::kBare);
+    add_caption(Rect::Around({kEnlarged.first_row.center().x + ColumnOf(hand), 312}, kBarWidth, 30),
+                art::kCaption.Sized(20), "HAND " + std::to_string(hand + 1));
   }
+}
+
+void O_ODDS_STATS::AddResults() {
+  for (int hand = 0; hand < kHandCount; ++hand) results_[hand] = &Add<HandResult>(hand, Point{}, HandResult::kInColumn);
   result_captions_ = &Add<Node>("result_captions");
-  result_captions_->Add<Text>("caption", Rect::Around({-255, HandResult::kWinY}, 152, 30), art::kNote.Left(), "Win");
-  result_captions_->Add<Text>("caption", Rect::Around({-255, HandResult::kTieY}, 152, 30), art::kNote.Left(), "Tie");
+  HandResult::AddCaptions(*result_captions_, HandResult::kInColumn, kLabelX - kLabelWidth / 2);
 }
 
 void O_ODDS_STATS::AddRow(int row) {
   const std::string number = std::to_string(row);
-  rows_[row] = &Add<Picture>("row", Rect::Around({}, art::kContentWidth, 0), [row](Canvas& canvas, const Rect& box) {
+  stripes_[row] = &Add<Picture>("stripe", Rect{}, [row](Canvas& canvas, const Rect& box) {
     if (row % 2 == 0) canvas.FillRect(box, art::kRaised, 12);
   });
-  T_CombiL[row] = &rows_[row]->Add<Text>("T_CombiL" + number, Rect{-331, -18, 152, 36}, art::kLabel.Left());
+  T_CombiL[row] = &Add<Text>("T_CombiL" + number, Rect::Around({}, kLabelWidth, 36), art::kLabel.Sized(24).Left());
   for (int hand = 0; hand < kHandCount; ++hand) {
-    bars_[hand][row] = &rows_[row]->Add<O_ODDS_BARRE_POURCENT>(
-        "H" + std::to_string(hand + 1) + "_Combi" + number, Rect::Around({ColumnOf(hand), 13}, kBarWidth, 8),
-        Rect::Around({ColumnOf(hand), -6}, kBarWidth, 30), art::kLabel.Sized(24));
+    bars_[hand][row] =
+        &Add<O_ODDS_BARRE_POURCENT>("H" + std::to_string(hand + 1) + "_Combi" + number, Rect::Around({}, kBarWidth, 8),
+                                    Rect::Around({0, -19}, kBarWidth, 30), art::kLabel.Sized(24));
   }
 }
 
-void O_ODDS_STATS::Arrange(const Arrangement& arrangement) {
-  const auto place = [](Node* node, Point at, double scale) {
-    node->MoveTo(at);
-    node->SetScale(scale);
+void O_ODDS_STATS::AddStreetSwitch() {
+  const auto add_choice = [this](const std::string& street, std::string words) {
+    return StreetChoice{&Add<O_CASE_W>("RB_" + street, Point{}),
+                        &Add<Text>("TXT_" + street, Rect::Around({}, kStreetWordsWidth, 44),
+                                   art::kLabel.Sized(30).Left(), std::move(words))};
   };
-  MoveTo(arrangement.origin);
-  small_frame_->SetVisible(!arrangement.enlarged);
-  enlarged_frame_->SetVisible(arrangement.enlarged);
-  place(board_, arrangement.board, arrangement.board_scale);
-  place(dead_, arrangement.dead, arrangement.board_scale);
-  for (int hand = 0; hand < kHandCount; ++hand) {
-    const double column = arrangement.first_row.x + ColumnOf(hand) * arrangement.row_scale;
-    place(hands_[hand], {column, arrangement.hands_y}, arrangement.hands_scale);
-    place(results_[hand], {column, arrangement.results_y}, arrangement.row_scale);
+  streets_ = {add_choice("TURN", "By the turn"), add_choice("RIVER", "By the river")};
+  enlarged_only_.push_back(&Add<TapArea>("dRB_TURNRIVER", kStreetSwitch));
+}
+
+void O_ODDS_STATS::SetEnlarged(bool enlarged) {
+  enlarged_ = enlarged;
+  small_frame_->SetVisible(!enlarged);
+  for (Node* part : enlarged_only_) part->SetVisible(enlarged);
+
+  const Arrangement& size = enlarged ? kEnlarged : kSmall;
+  MoveTo(size.origin);
+  cards_.Arrange(size.cards);
+  const Point results{size.first_row.center().x, size.results_y};
+  result_captions_->MoveTo(results);
+  for (int hand = 0; hand < kHandCount; ++hand) results_[hand]->MoveTo(results + Point{ColumnOf(hand), 0});
+  for (int row = 0; row < kCategoryCount; ++row) PlaceRow(row, size.first_row.Moved(0, size.first_row.h * row));
+  for (std::size_t street = 0; street < streets_.size(); ++street) {
+    const auto& [radio, words] = streets_[street];
+    radio->MoveTo(size.radios[street]);
+    radio->SetScale(size.radio_scale);
+    words->MoveTo(size.radios[street] + Point{(34 + kStreetWordsWidth / 2) * size.radio_scale, 0});
+    words->SetScale(size.radio_scale);
   }
-  place(result_captions_, {arrangement.first_row.x, arrangement.results_y}, arrangement.row_scale);
-  for (int row = 0; row < kCategoryCount; ++row) {
-    place(rows_[row], arrangement.first_row + Point{0, arrangement.row_pitch * row}, arrangement.row_scale);
-    rows_[row]->SetHeight(arrangement.row_pitch / arrangement.row_scale);
-  }
+}
+
+void O_ODDS_STATS::PlaceRow(int row, const Rect& place) {
+  stripes_[row]->MoveTo(place.center());
+  stripes_[row]->SetWidth(place.w);
+  stripes_[row]->SetHeight(place.h);
+  T_CombiL[row]->MoveTo(place.center() + Point{kLabelX, 0});
+  for (int hand = 0; hand < kHandCount; ++hand) bars_[hand][row]->MoveTo(place.center() + Point{ColumnOf(hand), kBarY});
 }
 
 }  // namespace talvocar::odds

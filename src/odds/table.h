@@ -11,6 +11,7 @@ namespace talvocar::odds {
 
 inline constexpr int kHandCount = 3;
 inline constexpr int kFlopSize = 3;
+inline constexpr int kDeadCount = 4;
 
 /// Where a card can lie; empty until one is entered.
 using Place = std::optional<Card>;
@@ -40,7 +41,7 @@ struct Table {
   /// The flop, then the turn. The river is never entered.
   std::array<Place, kFlopSize + 1> TabBoard;
   /// The dead cards: seen, and so out of the deck.
-  std::array<Place, 4> TabFlash;
+  std::array<Place, kDeadCount> TabFlash;
 };
 
 /// The cards in those places.

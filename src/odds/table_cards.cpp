@@ -3,9 +3,16 @@
 namespace talvocar::odds {
 namespace {
 
-void AddRow(Node& parent, const std::string& prefix, const CardRow& row, std::span<CardView*> views) {
+void AddRow(Node& parent, const std::string& prefix, std::span<CardView*> views) {
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    views[i] = &parent.Add<CardView>(prefix + std::to_string(i + 1), Point{}, 1, CardView::Blank::kEmptyPlace);
+  }
+}
+
+void ArrangeRow(const CardRow& row, std::span<CardView*> views) {
   for (int i = 0; i < std::ssize(views); ++i) {
-    views[i] = &parent.Add<CardView>(prefix + std::to_string(i + 1), row.At(i), row.size, CardView::Blank::kEmptyPlace);
+    views[i]->MoveTo(row.At(i));
+    views[i]->SetScale(row.size);
   }
 }
 
@@ -15,16 +22,18 @@ void Show(std::span<const Place> places, std::span<CardView*> views) {
 
 }  // namespace
 
-void TableCards::AddHand(Node& parent, int hand, const CardRow& row) {
-  AddRow(parent, "HAND_" + std::to_string(hand + 1) + "_", row, hands_[hand]);
+void TableCards::AddTo(Node& parent) {
+  for (int hand = 0; hand < kHandCount; ++hand) AddRow(parent, "HAND_" + std::to_string(hand + 1) + "_", hands_[hand]);
+  AddRow(parent, "BOARD_", board_);
+  AddRow(parent, "FC_", dead_);
 }
 
-void TableCards::AddBoard(Node& parent, const CardRow& row, double turn_gap) {
-  AddRow(parent, "BOARD_", row, board_);
-  board_.back()->SetX(board_.back()->x() + turn_gap);
+void TableCards::Arrange(const TableLayout& layout) {
+  for (int hand = 0; hand < kHandCount; ++hand) ArrangeRow(layout.Hand(hand), hands_[hand]);
+  ArrangeRow(layout.board, board_);
+  board_.back()->MoveTo(layout.Turn());
+  ArrangeRow(layout.dead, dead_);
 }
-
-void TableCards::AddDead(Node& parent, const CardRow& row) { AddRow(parent, "FC_", row, dead_); }
 
 void TableCards::AfficheCartes(const Table& table) {
   for (int hand = 0; hand < kHandCount; ++hand) Show(table.TabHands[hand], hands_[hand]);

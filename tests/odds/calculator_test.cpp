@@ -70,7 +70,9 @@ class CalculatorTest : public AppTest {
     for (const char* name : {"H1_RESULT", "H2_RESULT", "H3_RESULT"}) {
       const auto* win = dynamic_cast<const Text*>(FindVisible(Own(name), "WIN"));
       const auto* tie = dynamic_cast<const Text*>(FindVisible(Own(name), "TIE"));
-      const char* star = win->style().color == Color::Rgb(0x00FF00) ? "*" : "";
+      const bool green = win->style().color == Color::Rgb(0x00FF00);
+      EXPECT_TRUE(!Own(name).visible() || green == (FindVisible(Own(name), "star") != nullptr)) << name;
+      const char* star = green ? "*" : "";
       text += Own(name).visible() ? "[" + win->text() + star + ", " + tie->text() + "]" : "[]";
     }
     return text;
@@ -169,6 +171,20 @@ TEST_F(CalculatorTest, TheCardDialogFillsAHandAndThenEditsIt) {
   EXPECT_EQ(Cards(), "-- -- 6s Qd -- -- | -- -- -- -- | -- -- -- --");
 }
 
+TEST_F(CalculatorTest, AShortRowMovesTowardsTheMiddleWithItsFrame) {
+  Open(kHoldem);
+  const auto selected_x = [this](const char* place) {
+    Tap(place);
+    const double x = At("CB_1").x();
+    EXPECT_EQ(At("SELECT_1").x(), x) << place;
+    Tap("CLOSE_PICK");
+    return x;
+  };
+  const double of_four = selected_x("DUMMY_FLASH");
+  EXPECT_EQ(selected_x("DUMMY_HAND_1"), of_four + 150);
+  EXPECT_EQ(selected_x("DUMMY_TURN"), of_four + 200);
+}
+
 TEST_F(CalculatorTest, APickedCardMovesFromWhereverItLay) {
   Open(kHoldem);
   EnterAcesAgainstKings();
@@ -212,6 +228,8 @@ TEST_F(CalculatorTest, TheEnlargedPanelSwitchesStreetsAndShrinksBackToTheRiver) 
   EXPECT_FALSE(Shows("H3_Combi7/PourcentTxt"));
 
   for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_EQ(FrameAt("RB_TURN"), 1);
+    EXPECT_EQ(FrameAt("RB_RIVER"), 1);
     Tap("iO_ODDS_STATS_MINI");
     EXPECT_EQ(FrameAt("RB_RIVER"), 2);
     Tap("RB_TURN");
@@ -219,6 +237,9 @@ TEST_F(CalculatorTest, TheEnlargedPanelSwitchesStreetsAndShrinksBackToTheRiver) 
     EXPECT_EQ(FrameAt("RB_RIVER"), 1);
     EXPECT_EQ(TextAt("iO_ODDS_STATS_MINI/H1_RESULT/WIN"), "95.56 %");
     EXPECT_EQ(TextAt("H1_Combi5/PourcentTxt"), "4.44 %");
+    Tap("dRB_TURNRIVER");
+    EXPECT_EQ(TextAt("iO_ODDS_STATS_MINI/H1_RESULT/WIN"), "91.62 %");
+    Tap("dRB_TURNRIVER");
     Tap("RAZ_FLOP");  // it lies under the panel
     Tap("CLOSE_STATS");
     EXPECT_EQ(Results(), "[91.62 %*, 0.00 %][8.38 %, 0.00 %][]");
@@ -269,6 +290,10 @@ TEST_F(CalculatorTest, ASavedTableSurvivesARestartInItsOwnGame) {
   Tap("BT_LOAD");
   Tap("CLOSE_LS");
   EXPECT_EQ(Cards(), kSaved);
+  Tap("BT_LOAD");
+  Tap("O_SLOT_1");
+  EXPECT_EQ(Cards(), kEmptyTable);
+  EXPECT_EQ(Results(), "[][][]");
 }
 
 TEST_F(CalculatorTest, AnUnsoundSlotIsEmptyAndTheOthersAreKept) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "odds/table_named.h"
+#include "odds/table_literal.h"
 
 namespace talvocar::odds {
 namespace {
@@ -21,7 +21,7 @@ std::string Summary(const StreetCounts& street) {
   return text;
 }
 
-TEST(CountDeals, CountsWinsAndTiesByTheTurnAndByTheRiver) {
+TEST(CalcHandValue, CountsWinsAndTiesByTheTurnAndByTheRiver) {
   const struct {
     Table table;
     const char* turn;
@@ -38,20 +38,20 @@ TEST(CountDeals, CountsWinsAndTiesByTheTurnAndByTheRiver) {
       {TableNamed({"As Ks", "Qh Qd"}, "6c 7d 8h"), "29: 10/0 19/0* 0/0", "406: 187/28 191/28* 0/0", DeckKind::kShort},
   };
   for (const auto& [table, turn, river, deck] : cases) {
-    const Counts counts = CountDeals(table, deck);
+    const Counts counts = CalcHandValue(table, deck);
     EXPECT_EQ(Summary(counts.turn), turn);
     EXPECT_EQ(Summary(counts.river), river);
   }
 }
 
-TEST(CountDeals, CountsCategoriesInTheOrderOfTheGame) {
-  const Counts draw = CountDeals(TableNamed({"Ah Kh"}, "Qh Jh 2c"), DeckKind::kFull);
+TEST(CalcHandValue, CountsCategoriesInTheOrderOfTheGame) {
+  const Counts draw = CalcHandValue(TableNamed({"Ah Kh"}, "Qh Jh 2c"), DeckKind::kFull);
   EXPECT_THAT(draw.turn.hands[0].categories, ElementsAre(1, 0, 0, 8, 3, 0, 0, 14, 21));
   EXPECT_THAT(draw.river.hands[0].categories, ElementsAre(46, 0, 0, 332, 108, 13, 78, 315, 189));
   EXPECT_THAT(draw.river.hands[1].categories, ::testing::Each(0));
 
   // Of 31 turns: the ten of hearts, four more hearts, three more tens, and 14 that pair a card.
-  const Counts short_draw = CountDeals(TableNamed({"Ah Kh"}, "Qh Jh 6c"), DeckKind::kShort);
+  const Counts short_draw = CalcHandValue(TableNamed({"Ah Kh"}, "Qh Jh 6c"), DeckKind::kShort);
   EXPECT_THAT(short_draw.turn.hands[0].categories, ElementsAre(1, 0, 4, 0, 0, 3, 0, 14, 9));
 }
 

@@ -8,7 +8,7 @@
 
 namespace talvocar::odds {
 
-/// A table from texts such as "As Ah". An empty text leaves its places empty.
+/// A table from texts such as "As Ah". An empty text leaves its places empty. Not for outside input.
 inline Table TableNamed(std::array<std::string_view, kHandCount> hands, std::string_view board,
                         std::string_view dead = "") {
   const auto lay = [](std::string_view names, std::span<Place> places) {
