@@ -8,7 +8,8 @@ namespace talvocar::odds {
 void O_ODDS_LOADSAVE::Open(Purpose purpose) {
   Mode = purpose;
   Titre->SetText(Mode == Purpose::kLoad ? "Load Hands" : "Save Hands");
-  instruction_->SetText(Mode == Purpose::kLoad ? "Tap the table to load" : "Tap the slot to save into");
+  instruction_->SetText(Mode == Purpose::kLoad ? "Tap a slot to lay out its cards"
+                                               : "Tap a slot to keep the table in it");
   for (int slot = 0; slot < kSlotCount; ++slot) O_SLOT[slot]->SetVal(TableIn(slot));
   TakeOver();
 }

@@ -8,11 +8,11 @@
 namespace talvocar::odds {
 namespace {
 
-constexpr TableLayout kCards{.first_hand = {{143, 88}, 66, 0.55},
-                             .hand_pitch = 212,
-                             .board = {{143, 218}, 66, 0.55},
+constexpr TableLayout kCards{.first_hand = {{143, 88}, 62, 0.52},
+                             .hand_pitch = 215,
+                             .board = {{143, 218}, 62, 0.52},
                              .turn_gap = 6,
-                             .dead = {{435, 218}, 66, 0.55}};
+                             .dead = {{449, 218}, 62, 0.52}};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ O_ODDS_LS_HANDS::O_ODDS_LS_HANDS(int slot, Point top_left) : Node("O_SLOT_" + st
     art::DrawMarker(canvas, box, std::to_string(slot + 1), art::kAccent, art::kGround);
   });
   const auto add_caption = [this](std::string caption, const CardRow& row) {
-    Add<Text>("caption", Rect{row.first.x - 31, row.first.y - 74, 128, 28}, art::kCaption.Sized(20).Left(),
+    Add<Text>("caption", Rect{row.first.x - 29, row.first.y - 74, 128, 28}, art::kCaption.Sized(20).Left(),
               std::move(caption));
   };
   for (int hand = 0; hand < kHandCount; ++hand) add_caption("HAND " + std::to_string(hand + 1), kCards.Hand(hand));

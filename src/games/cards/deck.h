@@ -16,9 +16,6 @@ bool CanDeal(std::int32_t seed);
 /// The 52 cards of one deal of a scored game. A new deck is full.
 class Deck {
  public:
-  /// Puts every card back.
-  void InitDeck() { dealt_ = {}; }
-
   /// Draws a card, and draws again while it hits one already dealt. Stored games rely on exactly this use of the
   /// generator, although it practically never gives the ace of clubs: so no deck may be asked for more than 51 cards.
   /// The generator's seed must pass `CanDeal`.

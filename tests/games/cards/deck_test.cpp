@@ -7,16 +7,13 @@
 namespace talvocar {
 namespace {
 
-TEST(Deck, DealsEveryCardButTheAceOfClubsOnceUntilItIsFilledAgain) {
+TEST(Deck, DealsEveryCardButTheAceOfClubsOnce) {
   SeededGenerator generator{1000};
   Deck deck;
-  for (int round = 0; round < 2; ++round) {
-    std::set<Card> dealt;
-    for (int draw = 0; draw < kDeckSize - 1; ++draw) dealt.insert(deck.TireCarte(generator));
-    EXPECT_EQ(dealt.size(), kDeckSize - 1);
-    EXPECT_FALSE(dealt.contains(Card(Rank::kAce, Suit::kClubs)));
-    deck.InitDeck();
-  }
+  std::set<Card> dealt;
+  for (int draw = 0; draw < kDeckSize - 1; ++draw) dealt.insert(deck.TireCarte(generator));
+  EXPECT_EQ(dealt.size(), kDeckSize - 1);
+  EXPECT_FALSE(dealt.contains(Card(Rank::kAce, Suit::kClubs)));
 }
 
 TEST(CanDeal, RefusesZeroAndTheShortCycle) {
