@@ -8,6 +8,7 @@ BUILD_PACKAGES=(
   fonts-inter fonts-material-design-icons-iconfont
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool)
+STRESS_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null; then

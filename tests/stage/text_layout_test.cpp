@@ -8,14 +8,6 @@
 namespace talvocar {
 namespace {
 
-/// Every letter is half as wide as the font is high.
-class EvenCanvas : public TextCanvas {
- public:
-  double TextWidth(std::string_view line, const Font& font) override {
-    return static_cast<double>(line.size()) * font.size / 2;
-  }
-};
-
 TEST(TextLayout, BreaksAndShrinksUntilEverythingIsInTheBox) {
   constexpr TextStyle kPlain{{20}, {}};
   const struct {
@@ -34,7 +26,7 @@ TEST(TextLayout, BreaksAndShrinksUntilEverythingIsInTheBox) {
       {"\r\rone\r\r two", kPlain.Wrapped(), {0, 0, 100, 99}, {"one", "", " two"}, 20},
   };
   for (const auto& [text, style, box, lines, size] : cases) {
-    EvenCanvas canvas;
+    TextCanvas canvas;
     DrawText(canvas, text, box, style);
     std::vector<std::string> drawn;
     for (const TextCanvas::Line& line : canvas.lines) {

@@ -8,7 +8,7 @@
 
 namespace talvocar {
 
-/// Draws nothing, and notes where each line of text would stand. A subclass says how wide text is.
+/// Draws nothing, and notes where each line of text would stand. Every letter is half as wide as the font is high.
 class TextCanvas : public Canvas {
  public:
   struct Line {
@@ -28,6 +28,10 @@ class TextCanvas : public Canvas {
   void FillPath(const Path&, const Brush&) override {}
   void StrokePath(const Path&, Color, double) override {}
   void DrawKept(std::string_view /*key*/, const Rect& /*bounds*/, const Painter& paint) override { paint(*this); }
+
+  double TextWidth(std::string_view line, const Font& font) override {
+    return static_cast<double>(line.size()) * font.size / 2;
+  }
 
   void FillText(std::string_view line, Point baseline, const Font& font, Color /*color*/) override {
     if (font.face == Face::kIcons) return;
