@@ -20,7 +20,8 @@ void Fill(Database& database, Chance& chance, int score_range) {
     const std::string text = std::to_string(player);
     database.Execute("INSERT INTO sessions (profile, token_hash) VALUES (?, ?)", player, HashSecret(text));
     database.Execute(
-        "INSERT INTO accounts (profile, entity_id, code, name, level, experience) VALUES (?1, ?2, ?2, ?2, 0, 0)",
+        "INSERT INTO accounts (profile, entity_id, code, name, name_is_chosen, avatar, level, experience) "
+        "VALUES (?1, ?2, ?2, ?2, 1, 1, 0, 0)",
         player, text);
     database.Execute("INSERT INTO scores (day, board, profile, score, record_id) VALUES (-1, 'LB1111', ?, ?, '')",
                      player, chance.Below(score_range));

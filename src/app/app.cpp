@@ -43,7 +43,7 @@ O_APP::O_APP(Stage& stage, Device device, AdNetwork& ad_network, Modules modules
 
 void O_APP::SaveUserId() { device_.store.Write(kStoreName, SavedStateToJson(*this)); }
 
-int O_APP::GetNewSeed() const { return chance().KwRandom(1000, 90000); }
+int O_APP::GetNewSeed() const { return chance().KwRandom(kLowestSeed, kHighestSeed); }
 
 void O_APP::AddXp(XpKind kind) {
   if (iO_MENU_DEALER_GAME == nullptr) return;

@@ -33,6 +33,8 @@ class Hub : public Module {
   /// The application has the focus again, and the leaderboard cache has been emptied.
   virtual void focused() = 0;
 
+  /// Whether a game's screen is open.
+  virtual bool GAMEISON() const = 0;
   /// Awards experience; `points` is before the level's multiplier.
   virtual void AddXp(int points) = 0;
   /// The end-of-game dialog's answer, for the running game.

@@ -12,6 +12,13 @@ std::string SlotKey(int game_code) { return "SC_" + std::to_string(game_code); }
 
 Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
+/// An id that the back-end would refuse at every start counts as none.
+std::optional<std::string> ReadId(const Json& stored) {
+  std::string id;
+  const bool sound = ReadStored(stored, id) && id.size() <= kMaxIdLength && id.find('\0') == std::string::npos;
+  return sound ? std::optional(id) : std::nullopt;
+}
+
 Experience ReadExperience(const Json& stored) {
   Experience read;
   const bool sound = ReadStored(Field(stored, "LV_1"), read.LV_1, {0, kTopLevel}) &&
@@ -70,10 +77,10 @@ Json Experience::ToJson() const { return {{"LV_1", LV_1}, {"XP_1", XP_1}}; }
 
 void ReadSavedState(const Json& stored, SavedState& state) {
   const auto key = [&stored](std::string_view name) -> const Json& { return Field(stored, name); };
-  ReadStored(key("USER_LOGIN"), state.USER_LOGIN);
-  ReadStored(key("USER_ID"), state.USER_ID);
-  ReadStored(key("PROFILE_ID"), state.PROFILE_ID);
-  ReadStored(key("USER_DBKEY"), state.USER_DBKEY);
+  if (const std::string code = TextOf(key("USER_LOGIN")); IsPlayerCode(code)) state.USER_LOGIN = code;
+  state.USER_ID = ReadId(key("USER_ID")).value_or("");
+  state.PROFILE_ID = ReadId(key("PROFILE_ID"));
+  state.USER_DBKEY = ReadId(key("USER_DBKEY"));
   state.gBestScoresObject = BestScores::FromJson(key("gBestScoresObject"));
   state.gExperienceObject = ReadExperience(key("gExperienceObject"));
   ReadStored(key("TABEXCLU"), state.TABEXCLU);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "platform/backend_rules.h"
 #include "platform/json_fwd.h"
 
 namespace talvocar {
@@ -24,9 +25,6 @@ class BestScores {
 
   std::array<int, kSlots.size()> scores_{};
 };
-
-inline constexpr int kTopLevel = 4;
-inline constexpr int kPointsPerLevel = 1000;
 
 struct Experience {
   int LV_1 = 0;  ///< The level, 0 to 4.

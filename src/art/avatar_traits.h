@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/backend_rules.h"
+
 namespace talvocar::art {
 
-/// Avatars are numbered from 1 to this.
-inline constexpr int kAvatarCount = 300;
-inline constexpr int kDefaultAvatar = 300;
+using talvocar::kAvatarCount;
+using talvocar::kDefaultAvatar;
 
 /// `number` if it has a picture, else the default.
 constexpr int AvatarOrDefault(int number) { return number >= 1 && number <= kAvatarCount ? number : kDefaultAvatar; }

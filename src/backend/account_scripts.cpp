@@ -9,9 +9,6 @@
 namespace talvocar::backend {
 namespace {
 
-constexpr int kTopLevel = 4;
-constexpr int kFullExperience = 1000;
-constexpr int kAvatarCount = 300;
 constexpr std::size_t kMaxFriendsLength = 4096;
 
 struct Level {
@@ -21,7 +18,7 @@ struct Level {
 
 Level ReadLevel(const Request& request) {
   const Request level = request.Record("LEVEL");
-  return {level.Integer("LV_1", 0, kTopLevel), level.Integer("XP_1", 0, kFullExperience)};
+  return {level.Integer("LV_1", 0, kTopLevel), level.Integer("XP_1", 0, kPointsPerLevel)};
 }
 
 std::string ReadCode(const Request& request) {
@@ -48,6 +45,15 @@ bool AnotherHasName(const ScriptCall& call, const std::string& name) {
 
 void RequireFreeName(const ScriptCall& call, const std::string& name) {
   if (AnotherHasName(call, name)) throw Refusal(kStatusTaken, "the nickname is taken");
+}
+
+/// Guests may share a name, but not with a player who chose it: the newcomer is then called after his code.
+std::string FirstName(const ScriptCall& call, const std::string& wanted, const std::string& code) {
+  const bool chosen_by_another =
+      call.database.HasRow("SELECT 1 FROM accounts WHERE name = ? AND name_is_chosen", wanted);
+  std::string name = IsGuestName(wanted) && chosen_by_another ? std::string(kGuestPrefix) + code : wanted;
+  if (!IsGuestName(name)) RequireFreeName(call, name);
+  return name;
 }
 
 /// The player's own account, or null.
@@ -82,16 +88,17 @@ Json UserNameExist(const ScriptCall& call) {
 Json UserCreateNew(const ScriptCall& call) {
   call.request.CheckClaims({"USER_ID", "USER_PROFILE"});
   const std::string code = ReadCode(call.request);
-  const std::string name = ReadName(call.request);
+  const std::string wanted_name = ReadName(call.request);
   const Level level = ReadLevel(call.request);
   if (call.database.HasRow("SELECT 1 FROM accounts WHERE code = ? AND profile <> ?", code, call.player)) {
     throw Refusal(kStatusTaken, "the player code is taken");
   }
-  if (!IsGuestName(name)) RequireFreeName(call, name);
+  const std::string name = FirstName(call, wanted_name, code);
   // A client that missed the answer asks again, and gets back the account that it already has.
   call.database.Execute(
-      "INSERT OR IGNORE INTO accounts (profile, entity_id, code, name, level, experience) VALUES (?, ?, ?, ?, ?, ?)",
-      call.player, RandomUuid(), code, name, level.level, level.experience);
+      "INSERT OR IGNORE INTO accounts (profile, entity_id, code, name, name_is_chosen, avatar, level, experience) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+      call.player, RandomUuid(), code, name, IsGuestName(name) ? 0 : 1, kDefaultAvatar, level.level, level.experience);
   return {{"data", OwnAccount(call)}};
 }
 
@@ -111,10 +118,10 @@ Json UserUpdate(const ScriptCall& call) {
   // A guest may keep a name that he shares.
   if (!call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name)) {
     RequireFreeName(call, name);
+    call.database.Execute("UPDATE accounts SET name = ?, name_is_chosen = 1 WHERE profile = ?", name, call.player);
   }
-  call.database.Execute(
-      "UPDATE accounts SET name = ?, avatar = ?, level = ?, experience = ?, friends = ? WHERE profile = ?", name,
-      avatar, level.level, level.experience, friends, call.player);
+  call.database.Execute("UPDATE accounts SET avatar = ?, level = ?, experience = ?, friends = ? WHERE profile = ?",
+                        avatar, level.level, level.experience, friends, call.player);
   return Json::object();
 }
 

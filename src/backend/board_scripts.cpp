@@ -4,18 +4,21 @@
 
 #include "backend/boards.h"
 #include "backend/scripts.h"
+#include "platform/game_code.h"
 
 namespace talvocar::backend {
 namespace {
 
-constexpr std::array<std::string_view, 5> kGames = {"11", "13", "21", "31", "32"};
 constexpr std::array<std::string_view, 3> kDailyBoards = {"21", "23", "31"};
 constexpr std::array<std::string_view, 4> kKeptBoards = {"11", "12", "22", "32"};
-constexpr int kRowsShown = 5;
 
 template <class Codes>
 bool Holds(const Codes& codes, std::string_view code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool IsGameCode(std::string_view code) {
+  return std::ranges::any_of(kGames, [code](Game game) { return GameCodeOf(game) == code; });
 }
 
 /// A board as it stands today.
@@ -26,7 +29,7 @@ struct Board {
 
 Board ReadBoard(const ScriptCall& call) {
   const std::string code = call.request.Text("LB_CODE");
-  Request::Require(code.starts_with("LB") && Holds(kGames, code.substr(2, 2)), "LB_CODE");
+  Request::Require(code.starts_with("LB") && IsGameCode(code.substr(2, 2)), "LB_CODE");
   if (Holds(kDailyBoards, code.substr(4))) return {code, call.today};
   Request::Require(Holds(kKeptBoards, code.substr(4)), "LB_CODE");
   return {code, kKeptForEver};
@@ -36,7 +39,7 @@ Json TopRows(Database& database, const Board& board) {
   SQLite::Statement row = database.Query(
       "SELECT code, name, avatar, score, level, experience FROM scores JOIN accounts USING (profile) "
       "WHERE day = ? AND board = ? ORDER BY score DESC, scores.id LIMIT ?",
-      board.day, board.code, kRowsShown);
+      board.day, board.code, kRowsOfABoard);
   Json rows = Json::array();
   while (row.executeStep()) {
     const Json level = {{"LV_1", row.getColumn("level").getInt()}, {"XP_1", row.getColumn("experience").getInt()}};
@@ -63,7 +66,7 @@ Json OwnEntry(const ScriptCall& call, const Board& board) {
 
 std::string ReadGame(const Request& request, std::string_view field) {
   std::string game = request.Text(field);
-  Request::Require(Holds(kGames, game), field);
+  Request::Require(IsGameCode(game), field);
   return game;
 }
 
@@ -71,7 +74,10 @@ Json PushLeaderboard(const ScriptCall& call) {
   const Board board = ReadBoard(call);
   const int score = call.request.Integer("SCORE", 0, kMaxInt);
   const Request player = call.request.Record("PLAYER_INFO");
-  player.CheckClaims({"USER_DBKEY", "PLAYER_CODE", "PLAYER_ID"});
+  player.CheckClaims({"USER_DBKEY", "PLAYER_CODE", "PLAYER_ID", "VERSION", "SYSTEM"});
+  for (const char* count : {"NB_PLAY_HE", "NB_PLAY_OM"}) {
+    if (player.Has(count)) player.Integer(count, 0, kMaxInt);
+  }
   const std::string record_id = player.OptionalText("CODE_PARTIE");
   RequireAccount(call);
   if (!call.database.HasRow("SELECT 1 FROM scores WHERE day = ? AND board = ? AND profile = ? AND score >= ?",

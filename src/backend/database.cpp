@@ -27,7 +27,8 @@ constexpr const char* kSchema = R"sql(
     entity_id TEXT NOT NULL,
     code TEXT NOT NULL UNIQUE,
     name TEXT NOT NULL,
-    avatar INTEGER NOT NULL DEFAULT 300,
+    name_is_chosen INTEGER NOT NULL,
+    avatar INTEGER NOT NULL,
     level INTEGER NOT NULL,
     experience INTEGER NOT NULL,
     friends TEXT NOT NULL DEFAULT 'null');

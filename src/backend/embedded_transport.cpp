@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "backend/request.h"
+#include "platform/set_aside.h"
 
 namespace talvocar::backend {
 
@@ -21,10 +22,10 @@ WireAnswer EmbeddedTransport::Answer(const WireRequest& request) {
       if (!backend_) Open();
       return backend_->Handle(request);
     } catch (const DamagedDatabase&) {
-      SetAside();
+      StartAfresh();
     } catch (const SQLite::Exception& error) {
       if (!MeansDamage(error)) break;
-      SetAside();
+      StartAfresh();
     }
   }
   return ErrorAnswer(kStatusStorageFailed, "the storage failed");
@@ -38,14 +39,9 @@ void EmbeddedTransport::Open() {
   if (!backend_->database().IsSound()) throw DamagedDatabase("the database fails its check");
 }
 
-void EmbeddedTransport::SetAside() {
+void EmbeddedTransport::StartAfresh() {
   backend_.reset();
-  if (database_file_.empty()) return;
-  std::error_code ignored;
-  const std::string file = database_file_.string();
-  std::string aside = file + ".damaged";
-  for (int copy = 2; fs::exists(aside, ignored); ++copy) aside = file + ".damaged-" + std::to_string(copy);
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(file + suffix, aside + suffix, ignored);
+  if (!database_file_.empty()) SetAside(database_file_, {"-wal", "-shm"});
 }
 
 }  // namespace talvocar::backend

@@ -24,7 +24,7 @@ class EmbeddedTransport final : public Transport {
  private:
   WireAnswer Answer(const WireRequest& request);
   void Open();
-  void SetAside();
+  void StartAfresh();
 
   std::filesystem::path database_file_;
   std::filesystem::path settings_file_;

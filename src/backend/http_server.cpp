@@ -4,7 +4,6 @@
 #include <netdb.h>
 #include <strings.h>
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 
 #include "backend/backend.h"
 #include "backend/request.h"
+#include "platform/json_text.h"
 
 namespace talvocar::backend {
 namespace {
@@ -27,12 +27,6 @@ struct Upload {
   std::string body;
   std::size_t received = 0;
 };
-
-template <class Number>
-bool ReadNumber(std::string_view text, Number& number) {
-  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), number);
-  return read.ec == std::errc() && read.ptr == text.data() + text.size();
-}
 
 std::string_view Header(MHD_Connection* connection, const char* name) {
   const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
@@ -71,9 +65,8 @@ MHD_Result OnRequest(void* handler, MHD_Connection* connection, const char* path
                      const char* /*version*/, const char* piece, std::size_t* piece_size, void** state) {
   if (!*state) {
     *state = std::make_unique<Upload>().release();
-    std::size_t announced = 0;
-    ReadNumber(Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH), announced);
-    return announced > kMaxDrainedBytes ? Reply(connection, TooLarge()) : MHD_YES;
+    const std::int64_t announced = ParseInteger(Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH)).value_or(0);
+    return std::cmp_greater(announced, kMaxDrainedBytes) ? Reply(connection, TooLarge()) : MHD_YES;
   }
   Upload& upload = *static_cast<Upload*>(*state);
   if (const std::size_t size = std::exchange(*piece_size, 0); size > 0) {
@@ -99,7 +92,8 @@ std::unique_ptr<addrinfo, void (*)(addrinfo*)> Resolve(const std::string& addres
   const std::string port = colon == std::string::npos ? "" : address.substr(colon + 1);
   const addrinfo hints{.ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  if (std::uint16_t number = 0; !ReadNumber(port, number) || getaddrinfo(host.c_str(), port.c_str(), &hints, &found)) {
+  const std::int64_t number = ParseInteger(port).value_or(-1);
+  if (!std::in_range<std::uint16_t>(number) || getaddrinfo(host.c_str(), port.c_str(), &hints, &found)) {
     throw std::runtime_error(address + " is not a HOST:PORT of this machine");
   }
   return {found, freeaddrinfo};

@@ -3,12 +3,11 @@
 #include "backend/backend.h"
 #include "backend/boards.h"
 #include "backend/scripts.h"
+#include "platform/backend_rules.h"
 
 namespace talvocar::backend {
 namespace {
 
-constexpr int kLowestSeed = 1000;
-constexpr int kHighestSeed = 90000;
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 constexpr int kDaysKept = 7;
 

@@ -1,11 +1,12 @@
 #include "backend/request.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/json_text.h"
 
 namespace talvocar::backend {
+
+bool Request::Has(std::string_view name) const { return !Field(record_, name).is_null(); }
 
 std::string Request::Text(std::string_view name, std::size_t max_length) const {
   const Json& value = Field(record_, name);
@@ -15,9 +16,7 @@ std::string Request::Text(std::string_view name, std::size_t max_length) const {
   return text;
 }
 
-std::string Request::OptionalText(std::string_view name) const {
-  return Field(record_, name).is_null() ? "" : Text(name);
-}
+std::string Request::OptionalText(std::string_view name) const { return Has(name) ? Text(name) : ""; }
 
 int Request::Integer(std::string_view name, int min, int max) const {
   const Json& value = Field(record_, name);
@@ -26,12 +25,9 @@ int Request::Integer(std::string_view name, int min, int max) const {
 }
 
 long long Request::Decimal(std::string_view name, long long min, long long max) const {
-  const std::string text = Text(name);
-  long long number = 0;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result read = std::from_chars(text.data(), end, number);
-  Require(read.ec == std::errc() && read.ptr == end && number >= min && number <= max, name);
-  return number;
+  const std::optional<std::int64_t> number = ParseInteger(Text(name));
+  Require(number && *number >= min && *number <= max, name);
+  return number.value_or(0);
 }
 
 Request Request::Record(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend_rules.h"
 #include "platform/json_fwd.h"
 
 namespace talvocar::backend {
@@ -18,7 +19,6 @@ inline constexpr int kStatusTooLarge = 413;
 inline constexpr int kStatusStorageFailed = 500;
 
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
-inline constexpr std::size_t kMaxIdLength = 128;
 
 /// Ends a request with an error answer and undoes what it wrote. The reason never quotes the request, which may hold
 /// a secret.
@@ -32,6 +32,7 @@ class Request {
  public:
   explicit Request(const Json& record) : record_(record) {}
 
+  bool Has(std::string_view name) const;
   std::string Text(std::string_view name, std::size_t max_length = kMaxIdLength) const;
   /// As `Text`, but an absent field is "".
   std::string OptionalText(std::string_view name) const;

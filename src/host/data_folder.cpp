@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json_text.h"
+#include "platform/set_aside.h"
 
 namespace talvocar {
 namespace {
@@ -23,16 +24,6 @@ std::optional<Json> ReadRecord(const fs::path& path) {
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   auto record = ParseJson(file.read(kMaxJsonBytes + 1).toStdString());
   return record && record->is_object() ? record : std::nullopt;
-}
-
-bool SetAside(const fs::path& path) {
-  std::error_code error;
-  for (int number = 1;; ++number) {
-    const fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-    if (fs::exists(aside, error)) continue;
-    fs::rename(path, aside, error);
-    return !error;
-  }
 }
 
 }  // namespace

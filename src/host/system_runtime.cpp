@@ -6,10 +6,6 @@
 
 namespace talvocar {
 
-WallTime SystemRuntime::Now() const {
-  return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-}
-
 std::string SystemRuntime::VersionText() const {
   const QString product = QSysInfo::productType();
   const QString platform = product == "android" ? "AND" : product == "ios" ? "IOS" : QSysInfo::kernelType();

@@ -44,8 +44,6 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-WallTime SystemTime() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
-
 BackendOptions OptionsOf(const CommandLine& arguments) {
   if (const auto& fault = arguments.fault()) throw std::runtime_error(*fault);
   const std::string database = arguments.ValueOr("--db", "");
@@ -59,6 +57,14 @@ BackendOptions OptionsOf(const CommandLine& arguments) {
   return {database, settings, BackendKeys{app_id, secret_key}};
 }
 
+Backend OpenBackend(const BackendOptions& options, Chance& chance) {
+  try {
+    return {options, SystemTime, chance};
+  } catch (const std::exception& error) {
+    throw std::runtime_error(options.database_file.string() + ": " + error.what());
+  }
+}
+
 void Serve(const CommandLine& arguments) {
   const BackendOptions options = OptionsOf(arguments);
   const std::string listen = arguments.ValueOr("--listen", "127.0.0.1:8750");
@@ -67,7 +73,7 @@ void Serve(const CommandLine& arguments) {
   const sigset_t stop_signals = BlockStopSignals();
 
   Chance chance = Chance::FromEntropy();
-  Backend backend(options, SystemTime, chance);
+  Backend backend = OpenBackend(options, chance);
   const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); });
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;

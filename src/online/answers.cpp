@@ -4,15 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "online/game_record.h"
+#include "platform/backend_rules.h"
 #include "platform/json_text.h"
 
 namespace talvocar {
 namespace {
 
-constexpr std::size_t kShortTextBytes = 128;
 constexpr std::size_t kMessageBytes = 1000;
 constexpr std::size_t kLongestList = 2000;
-constexpr std::size_t kRowsOfABoard = 5;
 
 std::string TextUpTo(const Json& value, std::size_t bytes) {
   const std::string text = TextOf(value);
@@ -60,7 +59,7 @@ std::optional<Champion> ReadChampion(const Json& fields, Game game) {
 
 }  // namespace
 
-std::string ShortTextOf(const Json& value) { return TextUpTo(value, kShortTextBytes); }
+std::string ShortTextOf(const Json& value) { return TextUpTo(value, kMaxIdLength); }
 
 std::string MessageOf(const Json& value) {
   std::string text = TextUpTo(value, kMessageBytes);

@@ -24,6 +24,7 @@ O_WEB::O_WEB(O_APP& app)
 }
 
 void O_WEB::Open() {
+  opened_at_ = stage().scheduler().now();
   // A timer, because a game pauses and kills every delayed call.
   stage().scheduler().Every(lifetime(), kPumpPeriod, [this] { OnUpdate(); });
   OrvelConnect();
@@ -48,6 +49,8 @@ void O_WEB::OrvelReconnect() {
   if (fg.gOffLine || signing_in_) return;
   // No success resets the count: each sign-in runs several scripts, and one may always fail while the others answer.
   if (retries_ == kMostRetries) return GiveUp();
+  // A silent server has cost the player one whole wait already; the menu does not stay covered for three more.
+  if (!menu_opened_ && stage().scheduler().now() - opened_at_ >= BackendClient::kPatience) return GiveUp();
   ++retries_;
   if (!fg.OrvelConnectDone) return OrvelConnect();
   fg.IsConnect = false;

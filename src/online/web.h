@@ -108,6 +108,7 @@ class O_WEB : public Node {
   bool signing_in_ = false;
   bool delivering_ = false;  ///< The pump is running a handler.
   int retries_ = 0;  ///< Sign-ins that answers have set off since the player or a screen last asked for anything.
+  Ticks opened_at_{};
   bool menu_opened_ = false;
   bool making_account_ = false;
   bool AlertNoWeb = false;           ///< The no-internet alert has been shown.

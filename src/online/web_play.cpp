@@ -113,8 +113,10 @@ void O_WEB::OnStartAnswer(Game game, PlayMode mode, const Json& answer) {
 }
 
 void O_WEB::GiveChampionBonus(Game game, const std::string& date) {
-  // Only an open hub awards experience. Without one the bonus waits for the next visit.
-  if (fg.iO_MENU_DEALER_GAME == nullptr || !fg.iO_MENU_DEALER_GAME->visible()) return;
+  // Only an open hub awards experience, and the congratulation must not cover a game whose clock runs. Otherwise the
+  // bonus waits for the next answer.
+  const Hub* hub = fg.iO_MENU_DEALER_GAME;
+  if (hub == nullptr || !hub->visible() || hub->GAMEISON()) return;
   if (std::exchange(LastBonusDate(fg, game), date) == date) return;
   fg.AddXp(XpKind::TODAYCHAMPION);
   fg.SaveUserId();

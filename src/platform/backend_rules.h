@@ -8,6 +8,23 @@
 
 namespace talvocar {
 
+inline constexpr int kTopLevel = 4;
+inline constexpr int kPointsPerLevel = 1000;
+
+/// Avatars are numbered from 1 to this.
+inline constexpr int kAvatarCount = 300;
+inline constexpr int kDefaultAvatar = 300;
+
+/// The seed of a free game or of the game of the day is drawn between these.
+inline constexpr int kLowestSeed = 1000;
+inline constexpr int kHighestSeed = 90000;
+
+/// A leaderboard is sent as this many of its best rows.
+inline constexpr int kRowsOfABoard = 5;
+
+/// The back-end takes no longer id.
+inline constexpr std::size_t kMaxIdLength = 128;
+
 inline constexpr std::size_t kMinNicknameLength = 3;
 inline constexpr std::size_t kMaxNicknameLength = 16;
 inline constexpr std::string_view kNicknameCharacters =

@@ -80,6 +80,14 @@ std::optional<double> ParseNumber(std::string_view text) {
   return number;
 }
 
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  std::int64_t number = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result read = std::from_chars(text.data(), end, number);
+  if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
+  return number;
+}
+
 std::vector<double> ParseNumberList(std::string_view text, double otherwise) {
   std::vector<double> numbers;
   for (std::size_t start = 0; start <= text.size();) {

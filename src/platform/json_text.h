@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ auto ListOf(const Value& list, Read read) {
 /// The finite number that the whole of `text` spells in decimal, blanks around it aside.
 std::optional<double> ParseNumber(std::string_view text);
 
+/// The integer that the whole of `text` spells in decimal digits.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
 /// The items of `text` between its commas. An empty item is 0, and one that is no number is `otherwise`.
 std::vector<double> ParseNumberList(std::string_view text, double otherwise);
 

@@ -10,6 +10,8 @@ namespace talvocar {
 /// A moment of the calendar, to the millisecond.
 using WallTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
+inline WallTime SystemTime() { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
+
 /// What the application asks of the device it runs on.
 class Runtime {
  public:

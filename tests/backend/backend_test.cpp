@@ -85,6 +85,16 @@ TEST_F(BackendTest, CodesAndChosenNamesAreUniqueWhenWritten) {
   EXPECT_EQ(again["data"]["NAME"], "NIT");
 }
 
+TEST_F(BackendTest, ANewGuestNeverGetsTheNameThatSomebodyChose) {
+  const auto name_given = [&](const char* code, const char* name) {
+    return WirePlayer(send, code).Run("USERCREATENEW", WirePlayer::Account(code, name))["data"]["data"]["NAME"];
+  };
+  ann.Run("USERUPDATE", WirePlayer::Account("AA11A", "GUEST-1234"));
+  bob.Run("USERUPDATE", WirePlayer::Account("BB22B", "GUEST-1500"));  // Kept, not chosen.
+  EXPECT_EQ(name_given("CC33C", "GUEST-1234"), "GUEST-CC33C");
+  EXPECT_EQ(name_given("DD44D", "GUEST-1500"), "GUEST-1500");
+}
+
 TEST_F(BackendTest, NoIdInARequestReachesAnotherPlayer) {
   ann.Run("SAVEPARTIE", WirePlayer::Record("anns", "[1]"));
   ann.Push("LB1123", 10, "anns");
@@ -181,7 +191,7 @@ TEST_F(BackendTest, AnUnsoundRequestIsRefusedAndChangesNothing) {
   const Json faults = Json::parse(R"([
     ["PUSHLEADERBOARD", "LB_CODE", "LB1211", "LB1113", "LB", "LB11", "LB1111'--", 1111, null],
     ["PUSHLEADERBOARD", "SCORE", -1, 2147483648, 18446744073709551615, 1.5, "5", true, null],
-    ["PUSHLEADERBOARD", "PLAYER_INFO", [], {"CODE_PARTIE": 1}, {"PLAYER_ID": {}}],
+    ["PUSHLEADERBOARD", "PLAYER_INFO", [], {"CODE_PARTIE": 1}, {"PLAYER_ID": {}}, {"VERSION": 1}, {"NB_PLAY_OM": -1}],
     ["USERUPDATE", "NAME", "AB", "SEVENTEEN LETTERS", "A';DROP", "ANN\u0000", 123],
     ["USERUPDATE", "AVATAR", "0", "301", "1x", "", []],
     ["USERUPDATE", "LEVEL", 1, {"LV_1": 5, "XP_1": 0}, {"LV_1": 0, "XP_1": 1001}],

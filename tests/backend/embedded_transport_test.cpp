@@ -42,7 +42,7 @@ TEST_F(EmbeddedTransportTest, KeepsASoundDatabaseAndSetsEachDamagedOneAside) {
   EXPECT_EQ(BestAfter(6), 6);
   Database(file).Execute("DROP TABLE sessions");
   EXPECT_EQ(BestAfter(5), 5);
-  for (const char* suffix : {".damaged", ".damaged-2", ".damaged-3", ".damaged-4"}) {
+  for (const char* suffix : {".damaged-1", ".damaged-2", ".damaged-3", ".damaged-4"}) {
     EXPECT_TRUE(fs::exists(file.string() + suffix)) << suffix;
   }
 }

@@ -60,7 +60,7 @@ TEST_F(ConnectionTest, TheStartUpEndsOnTheMenuAndFallsSilentWhateverAStepAnswers
         server.answers.clear();
         if (has_account) Launch();
         server.answers[step] = answer;
-        Launch(40s);
+        Launch(BackendClient::kPatience + 1s);
         EXPECT_TRUE(OnMenu());
         EXPECT_LT(Sent().size(), 30U);
         EXPECT_THAT(Sent(), IsEmpty());
@@ -150,6 +150,19 @@ TEST_F(ConnectionTest, AnAccountWhoseIdWasNeverStoredComesBackWhole) {
   EXPECT_EQ(store.Read("TALVOCAR"), whole);
   EXPECT_EQ(app().UserName, "ANN");
   EXPECT_EQ(app().UserAvatar, 17);
+}
+
+TEST_F(ConnectionTest, AStoredIdentityThatTheServerWouldRefuseDoesNotKeepThePlayerOffline) {
+  for (const char* key : {"USER_LOGIN", "USER_ID", "PROFILE_ID", "USER_DBKEY"}) {
+    for (const std::string& damaged : {std::string(200, 'x'), std::string("a\0b", 3)}) {
+      Launch();
+      Json stored = store.Read("TALVOCAR");
+      stored[key] = damaged;
+      store.Write("TALVOCAR", stored);
+      Launch();
+      EXPECT_TRUE(app().IsConnect && IsPlayerCode(app().USER_LOGIN)) << key;
+    }
+  }
 }
 
 TEST_F(ConnectionTest, TheAccountIsSentBackAsItCameAndNeverBeforeItHasCome) {

@@ -12,6 +12,7 @@ class MockHub : public Hub {
  public:
   explicit MockHub(O_APP& app) : Hub(app, "O_MENU_GAME") {}
   void Open() override { Present(); }
+  bool GAMEISON() const override { return playing; }
 
   MOCK_METHOD(void, notFocused, (), (override));
   MOCK_METHOD(void, focused, (), (override));
@@ -24,6 +25,8 @@ class MockHub : public Hub {
   MOCK_METHOD(void, RetourGestionToucheStartNoWeb, (), (override));
   MOCK_METHOD(void, RetourValidStartBeatYesterday, (bool), (override));
   MOCK_METHOD(void, RetourValidStartGameOfTheDay, (bool), (override));
+
+  bool playing = false;
 };
 
 constexpr Game kGame = Game::kDealerOmaha;
@@ -111,7 +114,7 @@ TEST_F(PlayTest, TheChampionGetsHisGameBackAndHisBonusOnceADay) {
   }
 }
 
-TEST_F(PlayTest, TheBonusWaitsForAnOpenHubAndIsNotedForTheGameThatWasAskedAbout) {
+TEST_F(PlayTest, TheBonusWaitsForAnIdleHubAndIsNotedForTheGameThatWasAskedAbout) {
   WinTheDay({{2, 1, 1}});
   web().GestionToucheStart(kGame, PlayMode::kDuel, kDuelToday);
   app().RAZMENUJEU();
@@ -120,6 +123,11 @@ TEST_F(PlayTest, TheBonusWaitsForAnOpenHubAndIsNotedForTheGameThatWasAskedAbout)
 
   app().FORCEGAME = Selector::kHoldem;
   OpenHub();
+  hub().playing = true;
+  Ask(PlayMode::kDuel);
+  EXPECT_FALSE(Shows("O_NEXTLEVEL"));
+
+  hub().playing = false;
   EXPECT_CALL(hub(), AddXp(50));
   Ask(PlayMode::kDuel);
   EXPECT_EQ(store.Read("TALVOCAR")["ChampionCongratsOM"], server.last["SAVEPARTIE"]["DATE"]);

@@ -1,14 +1,13 @@
 #include <QTemporaryDir>
-#include <charconv>
 #include <iostream>
 
 #include "driver.h"
 #include "host/data_folder.h"
 #include "host/offscreen.h"
 #include "host/settings_file.h"
-#include "host/system_runtime.h"
 #include "main/command_line.h"
 #include "main/launch.h"
+#include "platform/json_text.h"
 
 namespace talvocar {
 namespace {
@@ -20,19 +19,13 @@ Runs the application without a window, on a virtual clock. It reads one command 
   tap PATH, press X Y, release X Y, type TEXT, wait SECONDS, focus on|off, tree, shot FILE
 )";
 
-std::optional<std::int64_t> WholeNumber(const std::string& text) {
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<std::string> FaultOf(const CommandLine& options) {
   constexpr std::int64_t kYear10000 = 253'402'300'800'000;
   if (options.fault()) return options.fault();
-  if (const auto now = WholeNumber(options.ValueOr("--now", "0")); !now || *now < 0 || *now >= kYear10000) {
+  if (const auto now = ParseInteger(options.ValueOr("--now", "0")); !now || *now < 0 || *now >= kYear10000) {
     return "--now takes milliseconds since 1970";
   }
-  if (!WholeNumber(options.ValueOr("--random", "0"))) return "--random takes a whole number";
+  if (!ParseInteger(options.ValueOr("--random", "0"))) return "--random takes a whole number";
   if (options.Has("--server") && options.Has("--offline")) return "--offline and --server exclude each other";
   if (options.Has("--server") && !IsWebAddress(options.ValueOr("--server", ""))) {
     return "--server takes an http:// or https:// address";
@@ -42,9 +35,9 @@ std::optional<std::string> FaultOf(const CommandLine& options) {
 
 void Drive(const CommandLine& options, DataFolder& folder, Settings settings) {
   const OffscreenQt qt;
-  const auto now = WholeNumber(options.ValueOr("--now", ""));
-  const auto random = WholeNumber(options.ValueOr("--random", ""));
-  Headless headless(now ? WallTime(std::chrono::milliseconds(*now)) : SystemRuntime().Now(),
+  const auto now = ParseInteger(options.ValueOr("--now", ""));
+  const auto random = ParseInteger(options.ValueOr("--random", ""));
+  Headless headless(now ? WallTime(std::chrono::milliseconds(*now)) : SystemTime(),
                     random ? Chance(*random) : Chance::FromEntropy());
   settings.server_url = options.ValueOr("--server", "");
   const auto transport = options.Has("--offline") ? std::make_unique<OfflineTransport>()

@@ -21,13 +21,9 @@ class O_WHO_PLAYER : public Node {
   void Affiche() { Fade(true); }
   void Flip() { Fade(!isActive); }
 
- protected:
-  void Paint(Canvas& canvas) const override;
-
  private:
   void Fade(bool active);
 
-  Color line_;
   AvatarPicture* iPO_AVATAR;
   Text* txt_name;
   bool isActive = true;  ///< Not ruled out.

@@ -17,15 +17,14 @@ constexpr double kSeriesPitch = 206;
 
 }  // namespace
 
-O_WHO_PLAYER::O_WHO_PLAYER(std::string name, const Rect& place, Color line)
-    : Node(std::move(name), place), line_(line) {
+O_WHO_PLAYER::O_WHO_PLAYER(std::string name, const Rect& place, Color line) : Node(std::move(name), place) {
+  Add<Picture>("CADRE", box(),
+               [line](Canvas& canvas, const Rect& tile) { art::DrawPanel(canvas, tile, kTile, line, 20); });
   const Rect face{box().x + 16, box().y + 10, width() - 32, width() - 32};
   iPO_AVATAR = &Add<AvatarPicture>(face);
   txt_name = &Add<Text>("txt_name", Rect{box().x + 8, face.bottom(), width() - 16, box().bottom() - face.bottom() - 4},
                         art::kLabel);
 }
-
-void O_WHO_PLAYER::Paint(Canvas& canvas) const { art::DrawPanel(canvas, box(), kTile, line_, 20); }
 
 O_WHO_MAIN::O_WHO_MAIN(O_APP& app, Action on_close) : Screen(app, "iO_WHO_MAIN"), on_close_(std::move(on_close)) {
   constexpr Rect kSecret{26, 26, 196, 218};
@@ -34,7 +33,7 @@ O_WHO_MAIN::O_WHO_MAIN(O_APP& app, Action on_close) : Screen(app, "iO_WHO_MAIN")
   secret_ = &Add<O_WHO_PLAYER>("PLAYER_0", kSecret, art::kAccent);
   Add<Text>("caption", Rect{248, 52, 380, 36}, art::kCaption.Sized(24).Colored(art::kAccent).Left(),
             "YOUR SECRET FACE");
-  Add<Text>("hint", Rect{248, 112, 470, 120}, art::kBody.Sized(28).Left().Wrapped().AtTop(),
+  Add<Text>("hint", Rect{248, 128, 470, 116}, art::kBody.Sized(28).Left().Wrapped().AtTop(),
             "Keep it to yourself. Ask your friend yes/no questions, and tap the faces that you rule out.");
   Add<IconButton>("CLOSE_MAIN", kTopRightButton, "close");
 

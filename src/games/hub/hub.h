@@ -21,6 +21,7 @@ class O_MENU_GAME : public Hub, public GameHost {
   void Open() override;
   void notFocused() override;
   void focused() override;
+  bool GAMEISON() const override { return running_game_ != nullptr; }
   void AddXp(int points) override { MENU_RANKING->AddXp(points); }
   void EndGame(bool play_again) override;
 
@@ -37,8 +38,6 @@ class O_MENU_GAME : public Hub, public GameHost {
   // For the ranking panel.
 
   Game game() const { return game_; }
-  /// Whether a game's screen is open.
-  bool GAMEISON() const { return running_game_ != nullptr; }
   /// Works out anew whether the chosen mode may start, asking the server where it has a say.
   void GestionToucheStart();
   /// Shows yesterday's champion over the board, in a duel that has one.

@@ -38,7 +38,9 @@ class Bar : public Node {
 /// The experience bar.
 class O_BARRE_XP : public Bar {
  public:
-  explicit O_BARRE_XP(const Rect& place) : Bar("O_BARRE_XP", place, "iO_POURCENT_BARRE") {}
+  explicit O_BARRE_XP(const Rect& place) : Bar("O_BARRE_XP", place, "iO_POURCENT_BARRE") {
+    fill().Add<Node>("BARRE_COUL");
+  }
 
   /// Shows the experience points within the level; 1000 fill it.
   void SetVal(int points);
