@@ -1,5 +1,4 @@
-#include <string>
-
+#include "app/number_text.h"
 #include "screen_bench.h"
 
 namespace talvocar {
@@ -12,7 +11,7 @@ void RepaintFullPatienceGrid(benchmark::State& state) {
   bench.Tap("BTN_P_5");
   bench.Tap("START", 5s);
   for (int number = 1; number <= 25; ++number) {
-    bench.Tap((number < 10 ? "CARD_0" : "CARD_") + std::to_string(number), 5s);
+    bench.Tap("CARD_" + doubleDigitFormat(number), 5s);
   }
   bench.TimeRepaint(state);
 }

@@ -1,11 +1,8 @@
 #include "app/number_text.h"
 
 namespace talvocar {
-namespace {
 
 std::string doubleDigitFormat(std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
-}  // namespace
 
 std::string SeparateurMilier(int number) {
   std::string text = std::to_string(number);

@@ -6,7 +6,7 @@
 #include "games/guess_who/guess_who.h"
 #include "games/hub/hub.h"
 #include "games/hub/hub_help.h"
-#include "games/nuts/help_pages.h"
+#include "games/nuts/nuts_help.h"
 #include "games/patience/patience_help.h"
 #include "odds/calculator.h"
 #include "odds/odds_help.h"

@@ -1,3 +1,4 @@
+#include "app/number_text.h"
 #include "art/type.h"
 #include "odds/card_dialog.h"
 #include "ui/widgets/background.h"
@@ -76,7 +77,7 @@ void O_ODDS_PICK::AddSuits() {
 
 void O_ODDS_PICK::AddRank(Rank rank) {
   const int index = ValueOf(rank) - ValueOf(Rank::kTwo);
-  const std::string digits = (rank < Rank::kTen ? "0" : "") + std::to_string(ValueOf(rank));
+  const std::string digits = doubleDigitFormat(ValueOf(rank));
   const Point center = RankPlace(rank);
   rank_buttons_[index] = &Add<CardView>("C_" + digits, center, kRankSize, CardView::Blank::kEmptyPlace);
   rank_hints_[index] =

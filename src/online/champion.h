@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ using GameRecord = std::vector<std::vector<double>>;
 
 /// In a row that is to be sent, an item that is written as nothing. It reads back as 0.
 inline constexpr double kEmptyItem = std::numeric_limits<double>::quiet_NaN();
+
+/// Whether an item of a record from outside is a whole number in that range, and so safe to turn into an `int`.
+inline bool IsWholeBetween(double item, int lowest, int highest) {
+  return item >= lowest && item <= highest && item == std::trunc(item);
+}
 
 /// Yesterday's best player of a game, as the server tells it. Nothing in it has been checked.
 struct Champion {

@@ -1,3 +1,4 @@
+#include "app/number_text.h"
 #include "art/type.h"
 #include "online/profile.h"
 #include "platform/backend_rules.h"
@@ -40,7 +41,7 @@ O_WEB_AVATAR::O_WEB_AVATAR(O_APP& app, std::function<void(int)> on_close)
   for (int cell = 0; cell < kCells; ++cell) {
     const int row = cell / kColumns;
     const Point center{114.0 + cell % kColumns * 174, 214.0 + row * 170};
-    const std::string name = (cell < 9 ? "A_0" : "A_") + std::to_string(cell + 1);
+    const std::string name = "A_" + doubleDigitFormat(cell + 1);
     cells_[cell] = &Add<O_WEB_PLAYER_AVATAR>(name, Rect::Around(center, 148));
   }
 

@@ -13,10 +13,6 @@ Seconds OrDefault(double from_server, Seconds own) {
   return from_server == 0 || std::isnan(from_server) ? own : Seconds(from_server);
 }
 
-bool IsWholeBetween(double number, double lowest, double highest) {
-  return number >= lowest && number <= highest && number == std::trunc(number);
-}
-
 }  // namespace
 
 Pace PaceFor(PokerVariant variant, int seats, const RunState& server) {

@@ -73,8 +73,8 @@ class O_NUTS_MAIN : public ScoredGame {
   int NbCartes() const { return static_cast<int>(Cards.size()); }
 
   O_DEAL_TIMEBAR* TIMEBARRE;
-  Text* outcome_;
-  Text* txtHelp;
+  Text* outcome_;                                    ///< Says how the hand ended.
+  Text* txtHelp;                                     ///< Says what to do.
   Text* NOGOOD;                                      ///< Refuses a wrong five.
   Text* txtCombi;                                    ///< The category of the nuts.
   std::array<O_NUTS_CARD*, kPlaceCount> ListeCards;  ///< Every place of the table.

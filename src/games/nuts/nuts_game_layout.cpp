@@ -1,3 +1,4 @@
+#include "app/number_text.h"
 #include "art/controls.h"
 #include "art/type.h"
 #include "games/nuts/nuts_game.h"
@@ -6,14 +7,18 @@
 namespace talvocar::nuts {
 namespace {
 
-/// Four rows of five, far enough apart for tilted cards and their rims never to touch.
+/// Four rows of five, far enough apart for tilted cards never to touch.
 constexpr Point PlaceAt(int place) {
   constexpr int kColumns = 5;
   const int row = place / kColumns;
   return {107.0 + 134 * (place % kColumns), 303.0 + 170 * row};
 }
 
-std::string NameOfPlace(int place) { return (place < 9 ? "CARD_0" : "CARD_") + std::to_string(place + 1); }
+/// Shows where a chosen card goes back to. It is fainter than an answer slot, which asks to be filled.
+void DrawPlaceMark(Canvas& canvas, const Rect& box) {
+  canvas.DrawKept("nuts place", box,
+                  [&](Canvas& kept) { kept.FillRect(box.Inset(5), art::kBlack.WithAlpha(0.11), 10); });
+}
 
 /// A text on a red plate, which a player notices without looking away from the cards.
 class Refusal : public Text {
@@ -45,9 +50,10 @@ O_NUTS_MAIN::O_NUTS_MAIN(O_APP& app, GameHost& host)
                [](Canvas& canvas, const Rect& box) { canvas.FillRect(box, art::kShade); });
   for (int slot = 0; slot < kHandSize; ++slot) Add<Picture>("slot", art::CardPlace(SlotAt(slot)), art::DrawEmptyPlace);
 
+  for (int place = 0; place < kPlaceCount; ++place) Add<Picture>("mark", art::CardPlace(PlaceAt(place)), DrawPlaceMark);
   for (int place = 0; place < kPlaceCount; ++place) {
-    ListeCards[place] =
-        &Add<O_NUTS_CARD>(NameOfPlace(place), PlaceAt(place), [this](O_NUTS_CARD& card) { OnCardTap(card); });
+    ListeCards[place] = &Add<O_NUTS_CARD>("CARD_" + doubleDigitFormat(place + 1), PlaceAt(place),
+                                          [this](O_NUTS_CARD& card) { OnCardTap(card); });
   }
 }
 

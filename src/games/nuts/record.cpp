@@ -12,26 +12,20 @@ constexpr std::size_t kTimeAt = 1;
 constexpr std::size_t kCardsAt = 2;
 constexpr double kTimedOut = -1;
 
-std::optional<Card> CardOf(double id) {
-  if (id < 1 || id > kDeckSize || id != std::floor(id)) return std::nullopt;
-  return Card(static_cast<int>(id));
-}
-
 std::optional<Answer> AnswerOf(const Row& row) {
   if (row.size() < kCardsAt + kHandSize || row[kTimeAt] < 0) return std::nullopt;
   Answer answer{Seconds(row[kTimeAt]), {}};
   for (std::size_t at = 0; at < kHandSize; ++at) {
-    const auto card = CardOf(row[kCardsAt + at]);
-    if (!card) return std::nullopt;
-    answer.five[at] = *card;
+    const double id = row[kCardsAt + at];
+    if (!IsWholeBetween(id, 1, kDeckSize)) return std::nullopt;
+    answer.five[at] = Card(static_cast<int>(id));
   }
   return answer;
 }
 
 bool IsSoundRow(const Row& row) {
-  if (row.size() <= kTimeAt || !std::ranges::all_of(row, [](double value) { return std::isfinite(value); }))
-    return false;
-  return row[kTimeAt] == kTimedOut || AnswerOf(row);
+  const bool all_numbers = std::ranges::all_of(row, [](double value) { return std::isfinite(value); });
+  return all_numbers && row.size() > kTimeAt && (row[kTimeAt] == kTimedOut || AnswerOf(row));
 }
 
 }  // namespace

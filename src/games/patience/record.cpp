@@ -1,28 +1,22 @@
 #include "games/patience/record.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "games/patience/lines.h"
 
 namespace talvocar::patience {
-namespace {
-
-bool IsWholeUpTo(double value, int most) { return value >= 0 && value <= most && value == std::floor(value); }
-
-}  // namespace
 
 std::optional<Record> Record::FromRows(const GameRecord& rows) {
   if (rows.size() < 2) return std::nullopt;
   Record record;
   for (const double id : rows[0]) {
     if (record.grid.size() == kPlaceCount) break;
-    if (!IsWholeUpTo(id, kDeckSize)) return std::nullopt;
+    if (!IsWholeBetween(id, 0, kDeckSize)) return std::nullopt;
     record.grid.push_back(Card::FromId(static_cast<int>(id)));
   }
   for (const double total : rows[1]) {
-    if (!IsWholeUpTo(total, std::numeric_limits<int>::max())) return std::nullopt;
+    if (!IsWholeBetween(total, 0, std::numeric_limits<int>::max())) return std::nullopt;
     record.totals.push_back(static_cast<int>(total));
   }
   return record;

@@ -28,6 +28,7 @@ void Table::BuildGrid() {
 
 void Table::ShowFirstOffer(const Offer& offer) {
   for (const int position : {1, 2, 0}) SlideOffer(position, offer[position], kOffLeft, RandomTilt());
+  hint_->SetVisible(true);
 }
 
 void Table::ShiftOffer(const Offer& offer, int cards_left) {
@@ -47,6 +48,7 @@ void Table::SlideOffer(int position, Card card, double from_x, double tilt) {
 }
 
 void Table::FlyCardTo(int place, int cards_left, Action on_placed) {
+  hint_->SetVisible(false);
   TNbCartes->SetText(std::to_string(cards_left));
   PlaceView& target = *places_[place];
   const Seconds flight = FlightTime(place);
@@ -99,6 +101,7 @@ void Table::ShowGameOver() {
 }
 
 void Table::ShowChampionGrid(std::span<const std::optional<Card>> grid) {
+  champion_mark_->SetVisible(true);
   for (int place = 0; place < kPlaceCount; ++place) {
     PlaceView* view = places_[place];
     view->LOCK.SetVisible(false);

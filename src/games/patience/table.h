@@ -20,7 +20,7 @@ class PlaceView : public Node {
   explicit PlaceView(int place);
 
   CardView& CARD;
-  Node& LOCK;
+  Node& LOCK;  ///< Shows that no card may cover it.
 };
 
 /// The grid and the cards on offer, with their movements. It knows no rule. Each game gets a new one, so that nothing
@@ -65,6 +65,8 @@ class Table : public Node {
 
   Chance& chance_;
   Node* band_;
+  Node* hint_;  ///< Says what to do, until the first card is placed.
+  Node* champion_mark_;
   Text* combiLibTxt;  ///< The hand and the points of the line scored last.
   Text* TNbCartes;    ///< The number of cards left to place.
   std::array<PlaceView*, kPlaceCount> places_{};

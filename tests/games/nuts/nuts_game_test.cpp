@@ -181,11 +181,44 @@ TEST_F(NutsGame, TwoFifthCardsInFlightScoreOnce) {
   EXPECT_EQ(TextAt("CurScore") + " POINTS", TextAt("txtCurScore"));
 }
 
+TEST_F(NutsGame, AFiveTakenApartBeforeItsLastCardLandsIsNotJudged) {
+  DealSeed1000();
+  Pick("5s 8d 7c 4h");
+  Wait(1s);
+  Pick("6s 5s");
+  Wait(1s);
+  EXPECT_FALSE(Shows("txtCombi"));
+  EXPECT_FALSE(Shows("NOGOOD"));
+  Pick("5s");
+  Wait(kFlight);
+  EXPECT_EQ(TextAt("txtCombi"), "Straight");
+}
+
+TEST_F(NutsGame, APauseKeepsTheChampionsTimeAndAQuitAtTheLastPromptPostsNothing) {
+  DealDuel("[6,15,17,33,45,3,18][6,-1,]");
+  Wait(10.4s);
+  Tap("CLOSE_MAIN");
+  Wait(60s);
+  Tap("iO_QUITGAME/O_BTN_NO");
+  Wait(5s + 4s);
+  EXPECT_EQ(TextAt("CurScoreVilain"), "33");
+
+  GoOn();
+  Wait(50s);
+  Tap("CLOSE_MAIN");
+  Wait(1s);
+  Tap("iO_QUITGAME/O_BTN_YES");
+  Wait(1s);
+  EXPECT_FALSE(Shows("O_NUTS_MAIN"));
+  EXPECT_THAT(wire.scores, IsEmpty());
+}
+
 TEST_F(NutsGame, FollowsTheScheduleIntoTheSpeedUps) {
   DealSeed1000();
   Wait(0.4s);
   for (int hand = 0; hand <= 35; ++hand) {
     ASSERT_EQ(Table().size(), CardsIn(hand)) << hand;
+    EXPECT_EQ(Shows("txtHelp"), hand != 35) << hand;  // a speed-up does not bring it back
     Wait(TimeFor(hand) / 2.0);
     ASSERT_DOUBLE_EQ(BarWidth(), 158) << hand;
     WinHand(0s);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/number_text.h"
 #include "games/game_test.h"
 #include "online/game_record.h"
 
@@ -21,7 +22,7 @@ constexpr Seconds kInstant = 1ms;
 /// Places are numbered as on the screen, 1 to 25.
 class PatienceGame : public GameTest {
  protected:
-  static std::string PlaceName(int number) { return (number < 10 ? "CARD_0" : "CARD_") + std::to_string(number); }
+  static std::string PlaceName(int number) { return "CARD_" + doubleDigitFormat(number); }
   int IdAt(const std::string& path) const { return FrameAt(path) - 1; }
   int IdIn(int number) const { return IdAt(PlaceName(number) + "/CARD"); }
 
@@ -68,10 +69,12 @@ TEST_F(PatienceGame, DealsUnderTheBannerAndTakesOneTapForEachCard) {
   EXPECT_THAT((std::vector{IdAt("CURCARD"), IdAt("CARD_NEXT1"), IdAt("CARD_NEXT2")}), ElementsAre(36, 1, 8));
   Tap("CARD_01");
   EXPECT_EQ(TextAt("TNbCartes"), "25");
+  EXPECT_TRUE(Shows("hint"));
 
   Wait(kInstant);
   Tap("CARD_01");
   EXPECT_EQ(TextAt("TNbCartes"), "24");
+  EXPECT_FALSE(Shows("hint"));  // the line's label needs its place
   Wait(0.6s - kInstant);
   Tap("CARD_02");  // in flight
   EXPECT_EQ(IdIn(1), 0);
@@ -188,6 +191,7 @@ TEST_F(PatienceGame, AShortRecordKeepsItsLastTotalAndShowsOnlyItsPlaces) {
   Wait(4s);
   EXPECT_THAT((std::vector{IdIn(1), IdIn(2), IdIn(3)}), ElementsAre(52, 0, 7));
   EXPECT_FALSE(Shows("CARD_04"));
+  EXPECT_TRUE(Shows("champion_mark"));
   EXPECT_TRUE(Prompts());
   Tap("tray");
   EXPECT_EQ(TextAt("t_YOULOOSE"), "YOU WIN");

@@ -1,4 +1,4 @@
-#include "games/nuts/help_pages.h"
+#include "games/nuts/nuts_help.h"
 
 #include "art/cards.h"
 #include "art/controls.h"
