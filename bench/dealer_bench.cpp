@@ -28,6 +28,7 @@ void PlayUpToFourSeats(ScreenBench& bench) {
     TapWinner(bench, 5s);
     bench.Tap("Continu", 6s);
   }
+  bench.Repaint();
 }
 
 void RepaintOmahaTable(benchmark::State& state) {
@@ -44,6 +45,33 @@ void RepaintOmahaWinningHand(benchmark::State& state) {
   bench.TimeRepaint(state);
 }
 BENCHMARK(RepaintOmahaWinningHand)->Unit(benchmark::kMillisecond);
+
+// In these, cards change their size or tilt, so that few kept pictures serve.
+
+void FramesOfTheWinnersPulse(benchmark::State& state) {
+  ScreenBench bench;
+  PlayUpToFourSeats(bench);
+  TapWinner(bench, 0s);
+  bench.TimeFrames(state);
+}
+BENCHMARK(FramesOfTheWinnersPulse)->Iterations(72)->Unit(benchmark::kMillisecond);
+
+void FramesOfSixteenFlutteringCards(benchmark::State& state) {
+  ScreenBench bench;
+  PlayUpToFourSeats(bench);
+  bench.headless.stage().Advance(43.95s);  // to just before the time is up
+  bench.TimeFrames(state);
+}
+BENCHMARK(FramesOfSixteenFlutteringCards)->Iterations(63)->Unit(benchmark::kMillisecond);
+
+void FramesOfClearingAndDealing(benchmark::State& state) {
+  ScreenBench bench;
+  PlayUpToFourSeats(bench);
+  TapWinner(bench, 5s);
+  bench.Tap("Continu", 0s);
+  bench.TimeFrames(state);
+}
+BENCHMARK(FramesOfClearingAndDealing)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace talvocar

@@ -1,8 +1,8 @@
 #include "screen_bench.h"
 
+#include <algorithm>
+#include <ctime>
 #include <stdexcept>
-
-#include "host/stage_painter.h"
 
 namespace talvocar {
 
@@ -17,12 +17,25 @@ void ScreenBench::Tap(std::string_view path, Seconds then_wait) {
 }
 
 void ScreenBench::TimeRepaint(benchmark::State& state) {
-  StagePainter stage_painter;
-  QImage surface = stage_painter.Shoot(headless.stage());
+  Repaint();
+  for ([[maybe_unused]] auto frame : state) Repaint();
+}
+
+void ScreenBench::TimeFrames(benchmark::State& state) {
+  Repaint();
+  std::clock_t worst = 0;
   for ([[maybe_unused]] auto frame : state) {
-    QPainter painter(&surface);
-    stage_painter.Paint(headless.stage(), painter, surface.size());
+    const std::clock_t start = std::clock();
+    headless.stage().Advance(1.0s / 60);
+    Repaint();
+    worst = std::max(worst, std::clock() - start);
   }
+  state.counters["worst_ms"] = 1000.0 * static_cast<double>(worst) / CLOCKS_PER_SEC;
+}
+
+void ScreenBench::Repaint() {
+  QPainter painter(&surface_);
+  stage_painter_.Paint(headless.stage(), painter, surface_.size());
 }
 
 }  // namespace talvocar

@@ -43,6 +43,12 @@ O_APP::O_APP(Stage& stage, Device device, AdNetwork& ad_network, Modules modules
 
 void O_APP::SaveUserId() { device_.store.Write(kStoreName, SavedStateToJson(*this)); }
 
+void O_APP::CheckRecord(Game game, int score) {
+  if (score <= gBestScoresObject[game]) return;
+  gBestScoresObject[game] = score;
+  SaveUserId();
+}
+
 int O_APP::GetNewSeed() const { return chance().KwRandom(kLowestSeed, kHighestSeed); }
 
 void O_APP::AddXp(XpKind kind) {

@@ -39,6 +39,8 @@ class O_APP : public Node, public SavedState, public RunState {
 
   /// Writes all of `SavedState` to the store. Whoever changes a part of it calls this.
   void SaveUserId();
+  /// Raises the stored best score of `game` to `score`, if that is higher.
+  void CheckRecord(Game game, int score);
   /// The seed of a new free game.
   int GetNewSeed() const;
   /// Awards experience through the hub; with no hub open it is dropped.

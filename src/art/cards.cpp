@@ -64,6 +64,17 @@ void DrawCard(Canvas& canvas, Card card, const Rect& place) {
   });
 }
 
+void DrawCardSetAside(Canvas& canvas, Card card, const Rect& place) {
+  DrawOnPaper(canvas, "card set aside " + std::to_string(card.id()), place, [card](Canvas& paper) {
+    const Color ink = ColorOf(card.suit());
+    paper.FillRect(kFace, kFeltEdge.WithAlpha(0.25), kCorner);
+    DrawSuit(paper, card.suit(), {62, 10, 31, 31}, ink);
+    DrawSuit(paper, card.suit(), {41, 84, 63, 63}, ink.WithAlpha(0.3));
+    const CanvasScope scope(paper, Transform::At({12, 1}, 0.68));
+    DrawRank(paper, card.rank(), ink);
+  });
+}
+
 void DrawCardBack(Canvas& canvas, const Rect& place) {
   DrawOnPaper(canvas, "card back", place, [](Canvas& paper) {
     paper.FillRect(kFace.Inset(6), kBackRed, kCorner - 4);

@@ -23,6 +23,8 @@ Color ColorOf(Suit suit);
 void DrawSuit(Canvas& canvas, Suit suit, const Rect& place, Color color);
 
 void DrawCard(Canvas& canvas, Card card, const Rect& place);
+/// A dull card with its rank and suit side by side, which can be read when only its top third shows.
+void DrawCardSetAside(Canvas& canvas, Card card, const Rect& place);
 void DrawCardBack(Canvas& canvas, const Rect& place);
 /// Where a card can go.
 void DrawEmptyPlace(Canvas& canvas, const Rect& place);

@@ -7,12 +7,7 @@
 
 namespace talvocar {
 
-void ScoredGame::CheckRecord() {
-  int& best = fg.gBestScoresObject[game_];
-  if (Score <= best) return;
-  best = Score;
-  fg.SaveUserId();
-}
+void ScoredGame::CheckRecord() { fg.CheckRecord(game_, Score); }
 
 void ScoredGame::SaveScoresToLeaderboards() {
   Post(Board::kAllTime);

@@ -15,12 +15,6 @@ constexpr Seconds kChampionsMargin = 1s;
 
 }  // namespace
 
-int PointsFor(double width, int hand, int choices, Seconds full_time) {
-  const int percent = std::max(1, static_cast<int>(width / goStartingSize * 100));
-  const double multiplier = (hand / 10.0 + 1) * (choices - 1) * 8 * (1 / full_time.count());
-  return static_cast<int>(percent * std::clamp(multiplier, 1.0, 20.0));
-}
-
 O_DEAL_TIMEBAR::O_DEAL_TIMEBAR(Action on_time_out, Action on_champion)
     : Bar("TIMEBARRE", kPlace, "ioTIMEBAR_TIME"),
       on_time_out_(std::move(on_time_out)),

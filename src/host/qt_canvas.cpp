@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace talvocar {
 namespace {
@@ -111,14 +112,30 @@ void QtCanvas::DrawKept(std::string_view key, const Rect& bounds, const Painter&
   // The picture's origin goes on a whole pixel, so the same pixels serve wherever it stands. Turning pixels is slow and
   // blurs them, so each tilt has its own.
   const Transform to_device = states_.back().to_device;
-  const QRect pixels = ToQt(Transform{to_device.a, to_device.b}.Apply(bounds)).toAlignedRect();
+  const Transform sizing{to_device.a / stretch_, to_device.b / stretch_};
+  const QRect pixels = ToQt(sizing.Apply(bounds)).toAlignedRect();
   if (pixels.isEmpty()) return;
   const std::string sized_key =
-      BytesOf(std::array{static_cast<float>(to_device.a), static_cast<float>(to_device.b)}) + std::string(key);
+      BytesOf(std::array{static_cast<float>(sizing.a), static_cast<float>(sizing.b)}) + std::string(key);
   const QImage* kept = pictures_->object(sized_key);
-  const QImage picture = kept != nullptr ? *kept : Render(pixels, paint);
+  const QImage picture = kept != nullptr ? *kept : Render(sizing, pixels, paint);
   if (kept == nullptr) pictures_->insert(sized_key, new QImage(picture), picture.sizeInBytes());
-  Prepared(true).drawImage(QPointF(to_device.dx, to_device.dy).toPoint() + pixels.topLeft(), picture);
+  const QPoint origin = QPointF(to_device.dx, to_device.dy).toPoint();
+  if (stretch_ == 1) return Prepared(true).drawImage(origin + pixels.topLeft(), picture);
+  Prepared(true).drawImage(QRectF(origin + QPointF(pixels.topLeft()) * stretch_, QSizeF(pixels.size()) * stretch_),
+                           picture);
+}
+
+void QtCanvas::DrawFleeting(const Painter& paint) {
+  PictureCache* const pictures = std::exchange(pictures_, nullptr);
+  paint(*this);
+  pictures_ = pictures;
+}
+
+void QtCanvas::DrawStretched(double stretch, const Painter& paint) {
+  const double before = std::exchange(stretch_, stretch);
+  paint(*this);
+  stretch_ = before;
 }
 
 QPainter& QtCanvas::Prepared(bool in_pixels) {
@@ -140,15 +157,12 @@ void QtCanvas::DrawRounded(const Rect& rect, Color color, double line_width, dou
   });
 }
 
-QImage QtCanvas::Render(const QRect& pixels, const Painter& paint) {
+QImage QtCanvas::Render(const Transform& sizing, const QRect& pixels, const Painter& paint) {
   QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   QtCanvas canvas(painter, typesetter_, nullptr);
-  Transform to_picture = states_.back().to_device;
-  to_picture.dx = -pixels.x();
-  to_picture.dy = -pixels.y();
-  const CanvasScope scope(canvas, to_picture);
+  const CanvasScope scope(canvas, Transform::At({-1.0 * pixels.x(), -1.0 * pixels.y()}) * sizing);
   paint(canvas);
   return picture;
 }

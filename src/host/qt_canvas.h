@@ -30,6 +30,8 @@ class QtCanvas final : public Canvas {
   void FillText(std::string_view line, Point baseline, const Font& font, Color color) override;
   double TextWidth(std::string_view line, const Font& font) override;
   void DrawKept(std::string_view key, const Rect& bounds, const Painter& paint) override;
+  void DrawFleeting(const Painter& paint) override;
+  void DrawStretched(double stretch, const Painter& paint) override;
 
  private:
   struct State {
@@ -41,11 +43,12 @@ class QtCanvas final : public Canvas {
   QPainter& Prepared(bool in_pixels = false);
   /// A rounded frame; a line wide enough fills it. Kept, because panels and buttons are most of every screen.
   void DrawRounded(const Rect& rect, Color color, double line_width, double corner_radius);
-  QImage Render(const QRect& pixels, const Painter& paint);
+  QImage Render(const Transform& sizing, const QRect& pixels, const Painter& paint);
 
   QPainter& painter_;
   Typesetter& typesetter_;
   PictureCache* pictures_;
+  double stretch_ = 1;
   std::vector<State> states_{1};
 };
 

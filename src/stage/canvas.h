@@ -69,6 +69,12 @@ class Canvas {
   /// the same `key` at the same size and tilt, so the key must name everything that the picture depends on.
   /// A kept picture also fades as one piece. For artwork of many shapes, or a large blend.
   virtual void DrawKept(std::string_view key, const Rect& bounds, const Painter& paint) = 0;
+  /// Draws what `paint` draws and keeps none of it. For a simple shape that changes with every frame: its pictures
+  /// would never serve again, and would push out those that do.
+  virtual void DrawFleeting(const Painter& paint) { paint(*this); }
+  /// Draws what `paint` draws, from pictures kept at another size and enlarged `stretch` times. For artwork that grows
+  /// or shrinks too fast for the blur to be seen.
+  virtual void DrawStretched(double /*stretch*/, const Painter& paint) { paint(*this); }
 
   void FillCircle(Point center, double radius, const Brush& brush) {
     FillEllipse(Rect::Around(center, 2 * radius), brush);

@@ -46,7 +46,7 @@ struct Praise {
 
 Praise PraiseFor(Congratulation kind) {
   constexpr Praise kPraises[] = {
-      {"star", "NEW LEVEL", "You have earned a star. It shows beside your name on every leaderboard."},
+      {"star", "NEW LEVEL", "You have earned a star. It shows under your name on every leaderboard."},
       {"military_tech", "CHAMPION BEATEN", "Same cards, same clock, and you outscored yesterday's champion."},
       {"emoji_events", "TODAY'S CHAMPION", "Yours was the best game of yesterday. Today, everybody plays against you."},
   };

@@ -54,7 +54,7 @@ void O_DEAL_MAIN::NextHAnd() {
 }
 
 void O_DEAL_MAIN::LevelUp() {
-  LEVELUP.Run("Level Up", kLevelUpRun, [this] {
+  LEVELUP.Run(NbPlayers == kMaxDealerSeats ? "Four Seats" : "Three Seats", kLevelUpRun, [this] {
     InitTimeBarreTime();
     NextHand2();
   });

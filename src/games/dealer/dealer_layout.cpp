@@ -23,10 +23,17 @@ constexpr Point ShiftOf(int seat, int seats, PokerVariant variant) {
   return {seat == 0 ? inwards : -inwards, seats == 2 ? 100.0 : 0.0};
 }
 
+constexpr Rect kNamePlate = Rect::Around({}, 272, 68);
+
+void DrawWinnersRim(Canvas& canvas, const Rect& box) {
+  art::DrawPill(canvas, box, art::kAccent.WithAlpha(0.22));
+  canvas.StrokeRect(box, art::kAccent, 4, box.h / 2);
+}
+
 Drawing Mark(const char* icon, Color color) {
   return [icon, color](Canvas& canvas, const Rect& box) {
     canvas.FillEllipse(box, color);
-    art::DrawIcon(canvas, icon, box.Inset(8), art::kGround);
+    art::DrawIcon(canvas, icon, box.Inset(6), art::kGround);
   };
 }
 
@@ -56,19 +63,20 @@ class ResultBanner : public Node {
 
 }  // namespace
 
-O_DEAL_PLAYER::O_DEAL_PLAYER(std::string name) : Node(std::move(name), Rect::Around({}, 256, 88)) {
-  constexpr Rect kMarkPlace = Rect::Around({120, 0}, 64);
-  portrait_ = &Add<O_WHO_PLAYER_MENU>("portrait", Rect::Around({-84, 0}, 88));
-  txt_name = &Add<Text>("txt_name", Rect{-32, -22, 118, 44}, art::kLabel.Left());
+O_DEAL_PLAYER::O_DEAL_PLAYER(std::string name) : Node(std::move(name), Rect::Around({}, kNamePlate.w, 88)) {
+  constexpr Rect kMarkPlace = Rect::Around({102, 0}, 52);
+  winners_rim_ = &Add<Picture>("winners_rim", kNamePlate, DrawWinnersRim);
+  portrait_ = &Add<O_WHO_PLAYER_MENU>("portrait", Rect::Around({-92, 0}, 88));
+  txt_name = &Add<Text>("txt_name", Rect{-39, -22, 112, 44}, art::kLabel.Left());
   OBJ_AVATAR_WIN = &Add<Picture>("OBJ_AVATAR_WIN", kMarkPlace, Mark("check", art::kGood));
   OBJ_AVATAR_LOOSE = &Add<Picture>("OBJ_AVATAR_LOOSE", kMarkPlace, Mark("close", art::kBad));
 }
 
-void O_DEAL_PLAYER::Paint(Canvas& canvas) const { art::DrawPill(canvas, box().Inset(0, 12), art::kShade); }
+void O_DEAL_PLAYER::Paint(Canvas& canvas) const { art::DrawPill(canvas, kNamePlate, art::kShade); }
 
 DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), variant_(variant) {
   for (int index = 0; index < std::ssize(board_); ++index) {
-    board_[index] = &screen.Add<CardView>("FLOP_" + std::to_string(index + 1), BoardPlace(index));
+    board_[index] = &screen.Add<TableCard>("FLOP_" + std::to_string(index + 1), BoardPlace(index));
   }
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     players_[seat] = &screen.Add<O_DEAL_PLAYER>("PLAYER_" + std::to_string(seat + 1));
@@ -77,7 +85,7 @@ DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), 
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     for (int slot = 0; slot < kMaxHoleCards; ++slot) {
       const std::string name = "OMAHA_" + std::to_string(seat + 1) + "_" + std::to_string(slot + 1);
-      slots_[seat][slot] = &screen.Add<CardView>(name, kSeats[seat]);
+      slots_[seat][slot] = &screen.Add<TableCard>(name, kSeats[seat]);
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include "app/run_state.h"
 #include "games/cards/showdown.h"
-#include "games/time_bar.h"
+#include "games/points.h"
 #include "online/champion.h"
 #include "platform/chance.h"
 

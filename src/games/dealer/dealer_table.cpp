@@ -6,41 +6,30 @@
 namespace talvocar::dealer {
 namespace {
 
-constexpr double kPulseScale = 2.5;
 constexpr Seconds kWinLeg = 0.2s;
 constexpr int kWinLegs = 6;
 constexpr Seconds kFlutterLeg = 0.1s;
 constexpr int kFlutterLegs = 10;
 
-constexpr double kRise = 55;
-constexpr double kUnusedAlpha = 0.6;
 constexpr Seconds kRiseDelay = 2s;
-constexpr Seconds kRiseTime = 0.5s;
 constexpr Seconds kSubstitutionDelay = 3s;
 constexpr Seconds kSubstitutionTime = 1s;
 
-constexpr Seconds kSlideOffTime = 1s;
 constexpr double kOffRight = 800;
 constexpr double kOffLeft = -700;
 constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
 
-void PutFaceDown(CardView& card, Chance& chance) {
+double DrawTilt(Chance& chance) {
   constexpr double kMostTilt = 2;
-  card.KillTweens();
-  card.SetCard(std::nullopt);
-  card.SetRim(std::nullopt);
-  card.SetRotation(chance.KwRandomNumber(-kMostTilt, kMostTilt));
-  card.SetAlpha(1);
-  card.SetVisible(true);
+  return chance.KwRandomNumber(-kMostTilt, kMostTilt);
 }
-
-void SlideOff(Node& card, double by) { card.Tween({.x = card.x() + by}, {.duration = kSlideOffTime}); }
 
 }  // namespace
 
 void O_DEAL_PLAYER::Affiche(int avatar, std::string opponent_name) {
   portrait_->SetPlayerAvatar(avatar);
   txt_name->SetText(std::move(opponent_name));
+  winners_rim_->SetVisible(false);
   OBJ_AVATAR_WIN->SetVisible(false);
   OBJ_AVATAR_LOOSE->SetVisible(false);
   SetVisible(true);
@@ -54,21 +43,21 @@ std::optional<int> DealerTable::SeatAt(const Press& press) const {
 }
 
 void DealerTable::HideObjects() {
-  for (CardView* card : board_) card->SetVisible(false);
+  for (TableCard* card : board_) card->SetVisible(false);
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     player(seat).SetVisible(false);
-    for (CardView* card : slots_[seat]) card->SetVisible(false);
+    for (TableCard* card : slots_[seat]) card->SetVisible(false);
   }
 }
 
 void DealerTable::ReinitPosCartes(int seats, Chance& chance) {
   seats_ = seats;
   for (int index = 0; index < std::ssize(board_); ++index) {
-    PutFaceDown(*board_[index], chance);
+    board_[index]->PutFaceDown(DrawTilt(chance));
     board_[index]->MoveTo(BoardPlace(index));
   }
   for (int seat = 0; seat < seats; ++seat) {
-    for (CardView* card : HoleCards(seat)) PutFaceDown(*card, chance);
+    for (TableCard* card : HoleCards(seat)) card->PutFaceDown(DrawTilt(chance));
     PlaceSeat(seat, seats);
   }
 }
@@ -92,19 +81,22 @@ void DealerTable::HilightBadHand(std::optional<int> seat, Action then) {
 }
 
 void DealerTable::AnimWinningHand(const Hand& hand) {
-  for (const int seat : hand.showdown.NumWinningHand()) Pulse(seat, kWinLeg, kWinLegs);
+  for (const int seat : hand.showdown.NumWinningHand()) {
+    player(seat).LightUp();
+    Pulse(seat, kWinLeg, kWinLegs);
+  }
 
   const WinningDisplay display = PlanWinningDisplay(hand, variant_);
   for (std::size_t index = 0; index < board_.size(); ++index) {
-    CardView& card = *board_[index];
+    TableCard& card = *board_[index];
     if (display.plays[index]) {
       card.SetRim(art::kAccent);
     } else {
-      card.Tween({.y = card.y() - kRise, .alpha = kUnusedAlpha}, {.duration = kRiseTime, .delay = kRiseDelay});
+      card.StepAside(kRiseDelay);
     }
   }
   for (const Substitution& substitution : display.substitutions) {
-    CardView& card = *HoleCards(substitution.seat)[substitution.hole_card];
+    TableCard& card = *HoleCards(substitution.seat)[substitution.hole_card];
     const Point place = BoardPlace(substitution.board_place);
     card.SetRim(art::kAccent);
     card.Tween({.x = place.x, .y = place.y},
@@ -113,25 +105,23 @@ void DealerTable::AnimWinningHand(const Hand& hand) {
 }
 
 void DealerTable::HideCartes() {
-  for (CardView* card : board_) SlideOff(*card, kOffRight);
+  for (TableCard* card : board_) card->SlideOff(kOffRight);
   for (int seat = 0; seat < seats_; ++seat) {
     const bool sits_right = seat % 2 == 1;
-    for (CardView* card : HoleCards(seat)) {
-      SlideOff(*card, sits_right || card->y() < kBoardZoneEnd ? kOffRight : kOffLeft);
+    for (TableCard* card : HoleCards(seat)) {
+      card->SlideOff(sits_right || card->y() < kBoardZoneEnd ? kOffRight : kOffLeft);
     }
     player(seat).SetVisible(false);
   }
 }
 
-std::span<CardView* const> DealerTable::HoleCards(int seat) const {
-  const std::span<CardView* const> slots = slots_[seat];
+std::span<TableCard* const> DealerTable::HoleCards(int seat) const {
+  const std::span<TableCard* const> slots = slots_[seat];
   return variant_ == PokerVariant::kOmaha ? slots : slots.subspan(1, 2);
 }
 
 void DealerTable::Pulse(int seat, Seconds leg, int legs) {
-  for (CardView* card : HoleCards(seat)) {
-    card->Tween({.scale = kPulseScale}, {.duration = leg, .ease = Ease::kExpoInOut, .repeats = legs - 1});
-  }
+  for (TableCard* card : HoleCards(seat)) card->Pulse(leg, legs);
 }
 
 }  // namespace talvocar::dealer

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "games/dealer/dealer_rules.h"
+#include "games/dealer/table_card.h"
 #include "stage/text.h"
 #include "ui/widgets/avatar_view.h"
-#include "ui/widgets/card_view.h"
 
 namespace talvocar::dealer {
 
@@ -21,11 +21,14 @@ class O_DEAL_PLAYER : public Node {
   void Affiche(int avatar, std::string opponent_name);
   void Good() { OBJ_AVATAR_WIN->SetVisible(true); }
   void Bad() { OBJ_AVATAR_LOOSE->SetVisible(true); }
+  /// Shows that this seat takes the pot, whoever answered and however.
+  void LightUp() { winners_rim_->SetVisible(true); }
 
  protected:
   void Paint(Canvas& canvas) const override;
 
  private:
+  Node* winners_rim_;
   O_WHO_PLAYER_MENU* portrait_;
   Text* txt_name;
   Node* OBJ_AVATAR_WIN;    ///< The win mark.
@@ -58,7 +61,7 @@ class DealerTable {
 
  private:
   /// The slots of a seat that this variant uses.
-  std::span<CardView* const> HoleCards(int seat) const;
+  std::span<TableCard* const> HoleCards(int seat) const;
   static Point BoardPlace(int index);
   void PlaceSeat(int seat, int seats);
   void Pulse(int seat, Seconds leg, int legs);
@@ -66,9 +69,9 @@ class DealerTable {
   Node& screen_;
   PokerVariant variant_;
   int seats_ = kFirstSeats;
-  std::array<CardView*, 5> board_{};
+  std::array<TableCard*, 5> board_{};
   std::array<O_DEAL_PLAYER*, kMaxDealerSeats> players_{};
-  std::array<std::array<CardView*, kMaxHoleCards>, kMaxDealerSeats> slots_{};
+  std::array<std::array<TableCard*, kMaxHoleCards>, kMaxDealerSeats> slots_{};
 };
 
 }  // namespace talvocar::dealer

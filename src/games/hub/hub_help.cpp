@@ -89,9 +89,9 @@ void AddHubHelp(HelpBook& book) {
               "champion.",
               DrawFreePlay};
   book[25] = {"Duel the champion",
-              "The champion is yesterday's best in free play. You get the same cards, and the champion's game is "
-              "played back beside yours.\r\r"
-              "You have one attempt a day at each game. It counts from the moment you start, even if you quit.",
+              "The champion is yesterday's best in free play. Outscore the replay of that game, on the same "
+              "cards. Against the clock, the first to answer takes the hand; as the dealer, one wrong tap loses."
+              "\r\rYou have one attempt a day at each game, and quitting uses it up.",
               DrawDuel};
   book[26] = {"Game of the day",
               "Everybody is dealt the same cards, so luck has no say in the ranking.\r\r"

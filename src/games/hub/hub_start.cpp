@@ -28,7 +28,7 @@ void O_MENU_GAME::RetourLoadTimer() {
 
 void O_MENU_GAME::GestionToucheStart() {
   if (CurentMode == PlayMode::kFree) return start_->ShowStart();
-  if (!MENU_RANKING->day_is_running()) return start_->ShowNothing();
+  if (!MENU_RANKING->day_is_running()) return start_->ShowClosed();
   start_->ShowBusy();
   fg.TodaySeed = 0;
   fg.iO_WEB->GestionToucheStart(game_, CurentMode, todays_board());

@@ -36,13 +36,6 @@ void O_MENU_RANKING::AfficheRecord() {
   no_score_->SetVisible(best == 0);
 }
 
-void O_MENU_RANKING::CheckRecord(Game game, int score) {
-  if (score <= fg.gBestScoresObject[game]) return;
-  fg.gBestScoresObject[game] = score;
-  fg.SaveUserId();
-  AfficheRecord();
-}
-
 void O_MENU_RANKING::AfficheTop5(BoardCode code) {
   if (code != fg.CurrentLeaderBoardShow || fp.GAMEISON()) return;
   KillTimerLb();
@@ -68,7 +61,10 @@ void O_MENU_RANKING::ShowBoard(BoardCode code, const Leaderboard& board) {
       .player_code = fg.USER_LOGIN, .name = fg.UserName, .avatar = fg.UserAvatar, .level = fg.gExperienceObject.LV_1};
   const Standings standings = StandingsOf(code.board, board, player);
   iO_RANKING_LB->AfficheLB(standings, fg.TABCERTFIED);
-  if (code.board == Board::kAllTime && standings.below) CheckRecord(code.game, standings.below->row.score);
+  if (code.board == Board::kAllTime && standings.below) {
+    fg.CheckRecord(code.game, standings.below->row.score);  // the server may know of a better game than this device
+    AfficheRecord();
+  }
 }
 
 void O_MENU_RANKING::RefreshCurLb() {

@@ -45,8 +45,6 @@ class O_MENU_RANKING : public Node {
  private:
   void ShowBoard(BoardCode code, const Leaderboard& board);
   void ShowNoInternet(bool shown);
-  /// Takes over a best score that the server knows and this device does not.
-  void CheckRecord(Game game, int score);
   void EndDay();
 
   O_APP& fg;        ///< The application object.

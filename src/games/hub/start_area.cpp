@@ -18,7 +18,10 @@ StartArea::StartArea()
       CADRE_TEXTEB(Add<Panel>("CADRE_TEXTEB", kReason, art::kRaised)),
       START_LOOK(Add<Text>("START_LOOK", kReason.Inset(24, 10), art::kLabel.Sized(28).Wrapped())),
       CHIP_ROLL(Add<RollingChip>("CHIP_ROLL", Rect::Around(kCenter, 88))),
-      START(Add<Button>("START", Rect::Around(kCenter, 480, 108), "START")) {
+      START(Add<Button>("START", Rect::Around(kCenter, 480, 108), "START")),
+      closed_note_(
+          Add<Text>("closed_note", kReason.Inset(24, 10), art::kLabel.Colored(art::kMuted),
+                    "This mode needs today's deal from the server.\rChoose it again once the countdown runs.")) {
   CHIP_ROLL.SetPlaying(true);  // it turns only while it shows
   ShowNothing();
 }

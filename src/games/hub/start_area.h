@@ -17,6 +17,8 @@ class StartArea : public Node {
   void ShowStart() { ShowOnly(&START); }
   void ShowBusy() { ShowOnly(&CHIP_ROLL); }
   void ShowReason(std::string reason);
+  /// Between two days, and before the first has been heard of.
+  void ShowClosed() { ShowOnly(&closed_note_); }
   void ShowNothing() { ShowOnly(nullptr); }
 
   /// START answers a tap with a pulse.
@@ -29,6 +31,7 @@ class StartArea : public Node {
   Text& START_LOOK;        ///< The reason.
   RollingChip& CHIP_ROLL;  ///< The busy sign.
   Node& START;
+  Node& closed_note_;
 };
 
 }  // namespace talvocar

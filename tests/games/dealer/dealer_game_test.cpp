@@ -61,6 +61,40 @@ TEST_F(DealerGame, ARightAnswerShowsTheWinningFiveAndScoresWhatIsLeftOfTheBar) {
   EXPECT_FALSE(Shows("WINLOOSE"));
 }
 
+TEST_F(DealerGame, AWrongTapFluttersAndThenTheWinnerIsShown) {
+  DuelAgainst("[2,-1,-1]");
+  const Point nine = At("FLOP_3").position();
+  Tap(Player(2));
+  Wait(0.9s);
+  EXPECT_EQ(At(Slot(2, 2)).scale(), 2.5);
+  EXPECT_EQ(At(Slot(1, 2)).scale(), 1);
+  EXPECT_FALSE(Shows("winners_rim"));
+  Wait(0.3s);
+  EXPECT_EQ(At(Slot(2, 2)).scale(), 1);
+  EXPECT_EQ(At(Slot(1, 2)).scale(), 2.5);
+  EXPECT_TRUE(Shows("PLAYER_1/winners_rim"));
+  EXPECT_FALSE(Shows("PLAYER_2/winners_rim") || Shows("OBJ_AVATAR_WIN"));
+  Wait(1.8s);
+  EXPECT_EQ(At("FLOP_3").position(), nine);
+  Wait(2s);
+  EXPECT_EQ(At(Slot(1, 3)).position(), nine);
+}
+
+TEST_F(DealerGame, SmallerTablesCloseUpAroundTheMiddle) {
+  DuelAgainst("[2,-1,-1][3,-1,-1][4,-1,-1]");
+  const Point first_of_two = At(Slot(1, 2)).position();
+  const Point second_of_two = At(Player(2)).position();
+  WinHand();
+  const Point first_of_three = At(Slot(1, 2)).position();
+  const Point third_of_three = At(Slot(3, 3)).position();
+  WinHand();
+  EXPECT_EQ(first_of_two, (At(Slot(1, 2)).position() + Point{30, 100}));
+  EXPECT_EQ(second_of_two, (At(Player(2)).position() + Point{-30, 100}));
+  EXPECT_EQ(first_of_three, (At(Slot(1, 2)).position() + Point{30, 0}));
+  EXPECT_EQ(third_of_three, (At(Slot(3, 3)).position() + Point{180, 0}));
+  EXPECT_FALSE(Shows("winners_rim") || Shows("OBJ_AVATAR_WIN"));
+}
+
 TEST_F(DealerGame, TheTableGrowsAndTheTimeShrinksAsHandsAreWon) {
   OpenHub(kHoldem);
   StartGame();
@@ -160,6 +194,16 @@ TEST_F(DealerDuel, AChampionWhoseRecordIsUsedUpMissesAtOnce) {
   EXPECT_EQ(TextAt("t_YOULOOSE"), "YOU WIN");
   EXPECT_EQ(FrameAt("O_NEXTLEVEL"), 2);
   EXPECT_THAT(wire.uploads, IsEmpty());
+}
+
+TEST_F(DealerDuel, ASplitPotLeavesAChampionWithoutRecordNoWrongAnswer) {
+  DuelAgainst("[", 1017);
+  EXPECT_FALSE(Shows("WINLOOSE"));
+  Tap(Player(1));
+  EXPECT_TRUE(Shows("PLAYER_1/OBJ_AVATAR_WIN") && Shows("PLAYER_2/OBJ_AVATAR_WIN"));
+  Continue();
+  WaitForHand();
+  EXPECT_EQ(FrameAt("WINLOOSE"), 4);
 }
 
 TEST_F(DealerDuel, AWrongTapLosesWhateverTheTotalsButATimeOutDoesNot) {

@@ -152,8 +152,10 @@ TEST_F(HubStart, WithoutADaysSeedOnlyFreePlayStarts) {
   EXPECT_EQ(Foot(), "START");
   Tap("dRB_NBHAND_2");
   EXPECT_EQ(Foot(), "");
+  EXPECT_TRUE(Shows("closed_note"));
   Wait(kAnswers);
   EXPECT_EQ(Foot(), "NO GAME FOUND.");
+  EXPECT_FALSE(Shows("closed_note"));
   EXPECT_EQ(server.TimesSent("TOUCHESTART"), 0);
 }
 
