@@ -50,12 +50,13 @@ void HttpTransport::Post(const WireRequest& request, Done done) {
   if (jobs_.size() == 1) SendFirst();
 }
 
-void HttpTransport::Wait(std::chrono::milliseconds limit) {
+bool HttpTransport::Wait(std::chrono::milliseconds limit) {
   QEventLoop loop;
   QTimer alarm;
   alarm.setSingleShot(true);
   alarm.start(limit);
   while (!jobs_.empty() && alarm.isActive()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  return jobs_.empty();
 }
 
 void HttpTransport::SendFirst() {

@@ -26,7 +26,8 @@ class HttpTransport final : public Transport {
   void Post(const WireRequest& request, Done done) override;
 
   /// Runs the event loop until every request has ended, for at most `limit`. For programs that have no loop running.
-  void Wait(std::chrono::milliseconds limit);
+  /// Returns whether they all have.
+  bool Wait(std::chrono::milliseconds limit);
 
  private:
   struct Job {

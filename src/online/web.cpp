@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kPumpPeriod = 50ms;
 constexpr int kMostRetries = 3;
+/// A start-up that has lasted this long retries nothing: a silent server would cover the menu for as long again.
+constexpr Seconds kSlowStartUp = 4s;
 
 }  // namespace
 
@@ -49,8 +51,7 @@ void O_WEB::OrvelReconnect() {
   if (fg.gOffLine || signing_in_) return;
   // No success resets the count: each sign-in runs several scripts, and one may always fail while the others answer.
   if (retries_ == kMostRetries) return GiveUp();
-  // A silent server has cost the player one whole wait already; the menu does not stay covered for three more.
-  if (!menu_opened_ && stage().scheduler().now() - opened_at_ >= BackendClient::kPatience) return GiveUp();
+  if (!menu_opened_ && stage().scheduler().now() - opened_at_ >= kSlowStartUp) return GiveUp();
   ++retries_;
   if (!fg.OrvelConnectDone) return OrvelConnect();
   fg.IsConnect = false;

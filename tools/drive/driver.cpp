@@ -70,9 +70,11 @@ Driver::Fault Driver::Wait(std::string_view argument) {
   const auto seconds = ParseNumber(argument);
   if (!seconds || *seconds < 0 || Seconds(*seconds) > kLongest) return "expected a number of seconds, up to a year";
   auto left = std::chrono::round<Ticks>(Seconds(*seconds));
-  // A server lives in real time: the virtual clock stands still while it is being asked.
+  // A server lives in real time. The virtual clock stands still while it is being asked, so that a run repeats; once it
+  // proves slow, the two clocks go on together, so that the application can be played while it waits.
+  constexpr auto kPrompt = 1000ms;
   for (constexpr Ticks kSlice = 50ms; network_ != nullptr && left > Ticks{}; left -= std::min(left, kSlice)) {
-    network_->Wait(BackendClient::kPatience);
+    server_is_slow_ = !network_->Wait(server_is_slow_ ? std::chrono::ceil<std::chrono::milliseconds>(kSlice) : kPrompt);
     headless_.stage().Advance(std::min(left, kSlice));
   }
   headless_.stage().Advance(left);

@@ -32,6 +32,7 @@ class Driver {
 
   Headless& headless_;
   HttpTransport* network_;
+  bool server_is_slow_ = false;
   std::optional<StagePainter> painter_;  ///< Made for the first picture: most runs need no fonts.
 };
 
