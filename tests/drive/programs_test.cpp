@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
+#include <QTcpServer>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,8 @@ class Programs : public testing::Test {
   Outcome Run(const char* program, const QString& options, const QByteArray& input = {}) const {
     QProcess process;
     const QString folder = scratch.path().c_str();
-    process.setEnvironment({"HOME=" + folder, "XDG_CONFIG_HOME=" + folder, "LANG=C.UTF-8"});
+    process.setEnvironment({"HOME=" + folder, "XDG_CONFIG_HOME=" + folder, "LANG=C.UTF-8", "TALVOCAR_APP_ID=app",
+                            "TALVOCAR_SECRET_KEY=key"});
     process.setWorkingDirectory(folder);
     process.start(QString(TALVOCAR_PROGRAMS) + program, QProcess::splitCommand(options));
     process.write(input);
@@ -51,6 +54,7 @@ TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
   expect_refusal("talvocar", "--data /dev/null/folder", "/dev/null/folder");
   expect_refusal("talvocar-drive", "--now soon", "--now");
   expect_refusal("talvocar-drive", "--offline --server http://localhost", "--offline");
+  expect_refusal("talvocar-server", "--db /dev/null/players.db", "/dev/null/players.db");
 
   std::filesystem::create_directory(scratch / "talvocar");
   std::ofstream(scratch / "talvocar/settings.conf") << "colour = red";
@@ -71,6 +75,16 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsWhatWasPlayed) {
   const QImage picture((scratch / "menu.png").c_str());
   ASSERT_EQ(picture.size(), QSize(750, 1334));
   EXPECT_EQ(picture.pixel(80, 234), 0xFFFDCD01) << "the WORK tab is lit";
+}
+
+TEST_F(Programs, TheDriverGoesOnWhileAServerKeepsSilent) {
+  int argc = 0;
+  const QCoreApplication qt(argc, nullptr);
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const Outcome outcome =
+      Run("talvocar-drive", QString("--server http://127.0.0.1:%1").arg(silent.serverPort()), "wait 0.1\ntree\n");
+  EXPECT_THAT(outcome.lines.last().toStdString(), HasSubstr("O_WAIT_OBJ"));
 }
 
 }  // namespace
