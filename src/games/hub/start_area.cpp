@@ -21,7 +21,7 @@ StartArea::StartArea()
       START(Add<Button>("START", Rect::Around(kCenter, 480, 108), "START")),
       closed_note_(
           Add<Text>("closed_note", kReason.Inset(24, 10), art::kLabel.Colored(art::kMuted),
-                    "This mode needs today's deal from the server.\rChoose it again once the countdown runs.")) {
+                    "This mode needs today's deal from the server.\rOnce the countdown runs, switch modes and back.")) {
   CHIP_ROLL.SetPlaying(true);  // it turns only while it shows
   ShowNothing();
 }
