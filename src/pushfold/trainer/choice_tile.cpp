@@ -65,6 +65,10 @@ Rect TilePlace(const Rect& row, int index, int count) {
   return {row.x + pitch * index, row.y, pitch - kGap, row.h};
 }
 
+void AddRowCaption(Node& screen, const Rect& row, const char* caption) {
+  screen.Add<Text>("caption", Rect{row.x + 6, row.y - 38, row.w - 12, 30}, art::kCaption.Left(), caption);
+}
+
 std::array<ChoiceTile*, kAntes.size()> AddAnteTiles(Node& screen, const Rect& row) {
   std::array<ChoiceTile*, kAntes.size()> tiles{};
   for (const Ante ante : kAntes) {

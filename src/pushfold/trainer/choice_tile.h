@@ -50,6 +50,9 @@ Rect TilePlace(const Rect& row, int index, int count);
 /// A row between the screen's margins.
 constexpr Rect FullRow(double y, double height) { return {art::kMargin, y, art::kContentWidth, height}; }
 
+/// Places a caption above `row`.
+void AddRowCaption(Node& screen, const Rect& row, const char* caption);
+
 /// Places the tiles `D_ANTE_1` to `D_ANTE_4` in `row`.
 std::array<ChoiceTile*, kAntes.size()> AddAnteTiles(Node& screen, const Rect& row);
 

@@ -12,10 +12,6 @@ constexpr Rect kPositionRow = FullRow(382, 164);
 constexpr Rect kStackRow = FullRow(602, 140);
 constexpr Rect kAnteRow = FullRow(798, 140);
 
-void AddCaption(Node& screen, const Rect& row, const char* caption) {
-  screen.Add<Text>("caption", Rect{row.x + 6, row.y - 38, row.w - 12, 30}, art::kCaption.Left(), caption);
-}
-
 /// Says why there is nothing to choose in the places of `row` from `first` on.
 void AddRemark(Node& view, const Rect& row, int first, int count, const char* remark) {
   const Rect place = TilePlace(row, first, count).United(TilePlace(row, count - 1, count));
@@ -57,14 +53,14 @@ O_TRAIN_CUSTOM::O_TRAIN_CUSTOM(O_APP& app, O_NASH& module, O_TRAIN_MENU& menu)
   LayOutStacks();
   LayOutAntes();
 
-  AddCaption(*this, FullRow(994, 0), "YOU WILL BE DEALT");
+  AddRowCaption(*this, FullRow(994, 0), "YOU WILL BE DEALT");
   Add<Panel>("summary", FullRow(994, 164));
   txt_Custom_lib = &Add<Text>("txt_Custom_lib", FullRow(994, 164).Inset(30, 16), art::kBody);
   Add<Button>("O_BTN_APPLY", Rect{135, 1190, 480, 108}, "APPLY");
 }
 
 void O_TRAIN_CUSTOM::LayOutHeadsUp() {
-  AddCaption(*this, kHeadsUpRow, "TABLE");
+  AddRowCaption(*this, kHeadsUpRow, "TABLE");
   heads_up_switch_ = AddTile(*this, kHeadsUpRow, 0, {"D_POS_4", "RB_POS_4", "O_ICONE_HU"},
                              {DrawSeats<2, 0, 1>, "Heads-up", "Two players"});
   heads_up_seats_ = {AddTile(*heads_up_view_, kHeadsUpRow, 1, {"D_HU_SB", "RB_BB_SB", "O_ICONE_SB"},
@@ -75,7 +71,7 @@ void O_TRAIN_CUSTOM::LayOutHeadsUp() {
 }
 
 void O_TRAIN_CUSTOM::LayOutPositions() {
-  AddCaption(*this, kPositionRow, "POSITIONS");
+  AddRowCaption(*this, kPositionRow, "POSITIONS");
   positions_ = {AddTile(*ring_view_, kPositionRow, 0, {"D_POS_1", "RB_POS_1", "O_ICONE_EARLY"},
                         {DrawSeats<8, 0, 1, 2>, "Early", "HJ-3 to HJ-1"}),
                 AddTile(*ring_view_, kPositionRow, 1, {"D_POS_2", "RB_POS_2", "O_ICONE_MIDDLE"},
@@ -86,14 +82,14 @@ void O_TRAIN_CUSTOM::LayOutPositions() {
 }
 
 void O_TRAIN_CUSTOM::LayOutStacks() {
-  AddCaption(*this, kStackRow, "YOUR STACK");
+  AddRowCaption(*this, kStackRow, "YOUR STACK");
   stacks_ = {AddTile(*this, kStackRow, 0, {"D_BB_1", "RB_BB_1", "O_ICONE_BB1"}, {DrawStack<3>, "2-4 BB"}),
              AddTile(*this, kStackRow, 1, {"D_BB_2", "RB_BB_2", "O_ICONE_BB2"}, {DrawStack<4, 2>, "5-7 BB"}),
              AddTile(*this, kStackRow, 2, {"D_BB_3", "RB_BB_3", "O_ICONE_BB3"}, {DrawStack<3, 5, 2>, "8-10 BB"})};
 }
 
 void O_TRAIN_CUSTOM::LayOutAntes() {
-  AddCaption(*this, kAnteRow, "ANTE");
+  AddRowCaption(*this, kAnteRow, "ANTE");
   antes_ = AddAnteTiles(*this, kAnteRow);
   AddRemark(*heads_up_view_, kAnteRow, 1, kAntes.size(), "Heads-up hands have no ante.");
 }

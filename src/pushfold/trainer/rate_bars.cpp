@@ -29,13 +29,22 @@ O_TRAIN_BARRE_POURCENT::O_TRAIN_BARRE_POURCENT(std::string name, const Rect& pla
 void O_TRAIN_BARRE_POURCENT::SetVal(Tally tally, Seconds slide) {
   const int from = Pourcent;
   Pourcent = static_cast<int>(CalculPourcent(tally));
-  ShowValue(true);
+  Show(true);
   SetBand(BandOf(Pourcent));
   PourcentTxt.SetText(std::to_string(Pourcent) + " %");
   goCurTween.Kill();
   if (slide == 0s) return fill().SetWidth(WidthOf(Pourcent));
   fill().SetWidth(from * Pas());
   goCurTween = fill().Tween({.width = WidthOf(Pourcent)}, {.duration = slide});
+}
+
+void O_TRAIN_BARRE_POURCENT::Show(bool shown) {
+  ShowValue(shown);
+  Change(shows_well_, shown);
+}
+
+void O_TRAIN_BARRE_POURCENT::Paint(Canvas& canvas) const {
+  if (shows_well_) PercentBar::Paint(canvas);
 }
 
 O_TRAIN_BARRE_10ALAS::O_TRAIN_BARRE_10ALAS(const Rect& place)
@@ -49,7 +58,7 @@ void O_TRAIN_BARRE_10ALAS::SetVal(int points) {
 
 O_TRAIN_STAT_BARRE::O_TRAIN_STAT_BARRE(std::string name, const Rect& place)
     : PercentBar(std::move(name), place, {place.x, place.y - 42, place.w, 36}, art::kHeading.Sized(28)),
-      NbMainsTxt(Add<Text>("NbMainsTxt", Rect{box().x, box().bottom() + 6, place.w, 28}, art::kLabel.Sized(21))) {}
+      NbMainsTxt(Add<Text>("NbMainsTxt", Rect{box().x, box().bottom() + 5, place.w, 30}, art::kHeading.Sized(23))) {}
 
 void O_TRAIN_STAT_BARRE::Init() {
   fill().KillTweens();

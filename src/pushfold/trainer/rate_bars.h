@@ -18,8 +18,14 @@ class O_TRAIN_BARRE_POURCENT : public PercentBar {
 
   /// Shows the rate of `tally`: at once, or sliding from the last one over `slide`.
   void SetVal(Tally tally, Seconds slide = 0s);
+  /// Shows or hides the rate together with the well that it lies in. `SetVal` shows them.
+  void Show(bool shown);
+
+ protected:
+  void Paint(Canvas& canvas) const override;
 
  private:
+  bool shows_well_ = true;
   int Pourcent = 0;       ///< The last rate shown.
   TaskHandle goCurTween;  ///< The slide.
 };

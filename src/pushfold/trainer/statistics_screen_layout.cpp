@@ -6,8 +6,8 @@
 namespace talvocar::pushfold {
 namespace {
 
-constexpr double kRowHeight = 116;
-constexpr double kRowPitch = 124;
+constexpr double kRowHeight = 112;
+constexpr double kRowPitch = 120;
 
 constexpr Rect CellPlace(int column, double y, double height) { return {198.0 + 176 * column, y, 168, height}; }
 
@@ -27,10 +27,12 @@ O_TRAIN_STATS::O_TRAIN_STATS(O_APP& app, const Results& results, Screen& menu)
   Add<Text>("title", kTitlePlace, art::kTitle, "STATISTICS");
   LayOutOverall();
   LayOutGroups();
-  Add<Text>("remark", FullRow(1090, 30), art::kNote.Sized(21),
+  Add<Text>("remark", FullRow(1062, 30), art::kNote.Sized(21),
             "A rate shows from " + std::to_string(O_TRAIN_STAT_BARRE::kHandsForARate) +
                 " hands on. Heads-up counts as no ante.");
-  antes_ = AddAnteTiles(*this, FullRow(1150, 146));
+  constexpr Rect kFilterRow = FullRow(1156, 140);
+  AddRowCaption(*this, kFilterRow, "ANTES TO COUNT");
+  antes_ = AddAnteTiles(*this, kFilterRow);
 }
 
 void O_TRAIN_STATS::LayOutOverall() {
@@ -47,23 +49,23 @@ void O_TRAIN_STATS::LayOutGroups() {
   }
   constexpr double kRingTop = 320;
   LayOutRow(StatsRow::kEarly, kRingTop, "Early", "HJ-3 to HJ-1");
-  LayOutRow(StatsRow::kHijack, kRingTop + kRowPitch, "Middle", "HJ");
+  LayOutRow(StatsRow::kHijack, kRingTop + kRowPitch, "Hijack", "HJ");
   LayOutRow(StatsRow::kLate, kRingTop + 2 * kRowPitch, "Late", "CO, BTN, SB");
-  constexpr double kHeadsUpTop = 714;
+  constexpr double kHeadsUpTop = 698;
   LayOutRow(StatsRow::kHeadsUp, kHeadsUpTop, "Heads-up", "Both seats");
   LayOutRow(StatsRow::kHeadsUpPusher, kHeadsUpTop + kRowPitch, "Heads-up", "Small blind");
   LayOutRow(StatsRow::kHeadsUpCaller, kHeadsUpTop + 2 * kRowPitch, "Heads-up", "Big blind");
 }
 
 void O_TRAIN_STATS::LayOutRow(StatsRow row, double y, const char* title, const char* seats) {
-  Add<Text>("row", Rect{art::kMargin + 4, y + 24, 152, 36}, art::kHeading.Sized(28).Left(), title);
-  Add<Text>("seats", Rect{art::kMargin + 4, y + 62, 152, 28}, art::kNote.Sized(21).Left(), seats);
+  Add<Text>("row", Rect{art::kMargin + 4, y + 22, 152, 36}, art::kHeading.Sized(28).Left(), title);
+  Add<Text>("seats", Rect{art::kMargin + 4, y + 60, 152, 28}, art::kNote.Sized(21).Left(), seats);
   for (int column = 0; column < kStatsColumns; ++column) {
     const Rect cell = CellPlace(column, y, kRowHeight);
     Add<Picture>("cell", cell,
                  [](Canvas& canvas, const Rect& box) { art::DrawPanel(canvas, box, art::kPanel, art::kLine, 16); });
     bars_[static_cast<int>(row)][column] =
-        &Add<O_TRAIN_STAT_BARRE>(BarName(row, column), Rect{cell.x + 14, y + 56, 140, 14});
+        &Add<O_TRAIN_STAT_BARRE>(BarName(row, column), Rect{cell.x + 14, y + 54, 140, 14});
   }
 }
 

@@ -43,8 +43,8 @@ void O_TRAIN_MAIN::Open(HandParameters parameters) {
   iO_BG->Init();
   ShowQuestion(true);
   ShowSituation();
-  AfficheVilains();
   DealCards();
+  AfficheVilains();
   UpdateCourantStat();
   iO_TIMEBAR->InitVisuel(kAnswerTime, [this] { Conclude(Answer::kTooLate); });
   takes_answer_ = false;
@@ -114,7 +114,7 @@ void O_TRAIN_MAIN::UpdateCourantStat() {
   const Tally session = module_.TableStatsSession[IndexOf(vObjParam.level)];
   iO_BARRE_10ALAS->SetVal(module_.gTrainAchievement.points[IndexOf(vObjParam.level)]);
   iO_POUR_SESSION->SetVal(session);
-  iO_POUR_SESSION->ShowValue(session.played > 0);
+  iO_POUR_SESSION->Show(session.played > 0);
   tNumeroMain->SetText(session.played > 0 ? HandsText(session) : "");
 }
 

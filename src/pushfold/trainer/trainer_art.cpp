@@ -72,6 +72,8 @@ void DrawHiddenHand(Canvas& canvas, const Rect& place) {
   });
 }
 
+void DrawFoldedShade(Canvas& canvas, const Rect& place) { canvas.FillEllipse(place, art::kGround.WithAlpha(0.65)); }
+
 void DrawLevelEmblem(Canvas& canvas, Level level, const Rect& place) {
   const CanvasScope scope(canvas, Transform::At({place.x, place.y}, place.w / 100));
   canvas.FillCircle({50, 50}, 50, level == Level::kReg ? art::kFeltCenter : kWater);

@@ -19,6 +19,9 @@ void DrawTableMarker(Canvas& canvas, Marker marker, const Rect& place);
 /// Two cards face down.
 void DrawHiddenHand(Canvas& canvas, const Rect& place);
 
+/// Darkens the round face of a player who has folded.
+void DrawFoldedShade(Canvas& canvas, const Rect& place);
+
 /// A fish, a pile of chips or a shark's fin, in a disc.
 void DrawLevelEmblem(Canvas& canvas, Level level, const Rect& place);
 

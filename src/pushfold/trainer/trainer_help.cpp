@@ -37,7 +37,7 @@ void DrawSituation(Canvas& canvas) {
   }
   constexpr Point kFolded{560, 424};
   art::DrawAvatar(canvas, 8, Rect::Around(kFolded, 100));
-  canvas.FillCircle(kFolded, 50, art::kGround.WithAlpha(0.7));
+  DrawFoldedShade(canvas, Rect::Around(kFolded, 100));
   DrawText(canvas, "FOLD", Rect::Around(kFolded, 90), art::kButtonText.Sized(24).Colored(art::kText));
   art::DrawCardRow(canvas, CardsNamed("Kh 9s"), {343, 456}, 0.95);
 }
@@ -77,14 +77,15 @@ void AddTrainerHelp(HelpBook& book) {
       "Heads-up in the big blind, you call or fold to an all-in instead. The hands keep coming until you leave.",
       DrawQuestion};
   book[72] = {"Read the table",
-              "Play goes clockwise. The button (D) and the blinds (SB, BB) tell your position, and the players who "
-              "still hold cards act after you.\r\r"
+              "Play goes clockwise. Back from the button (D) sit the cutoff (CO), the hijack (HJ), then HJ-1 to HJ-3. "
+              "Heads-up, go by the blinds (SB, BB) alone.\r\r"
               "Your stack is under your cards. Nobody has less, so it is the one that counts.",
               DrawSituation};
   book[73] = {"The verdict",
               "After each answer you see the range of that stack, position and ante. The bright hands are played, and "
               "yours blinks.\r\r"
-              "Running out of time counts as a miss. Tap anywhere for the next hand.",
+              "Running out of time lowers your hit rate, but does not end a streak of right answers. Tap anywhere for "
+              "the next hand.",
               [](Canvas& canvas) { DrawHelpChart(canvas, HandClass(Rank::kQueen, Rank::kEight, true)); }};
   book[74] = {"Fish, Reg and Pro",
               "Right answers in a row earn 1, 2, 3 points and so on. A wrong one starts the count again, but takes no "
@@ -93,7 +94,7 @@ void AddTrainerHelp(HelpBook& book) {
               "range.",
               DrawLevels};
   book[75] = {"Work on your leaks",
-              "The statistics show where you go wrong most often. Use the custom settings to be dealt just those "
+              "The statistics show where you go wrong most often. Use the custom settings to be dealt more of those "
               "situations.\r\r"
               "Resetting the session keeps your points and your overall figures.",
               DrawTools};

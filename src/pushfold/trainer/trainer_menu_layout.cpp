@@ -38,7 +38,7 @@ void O_TRAIN_MENU::LayOutLevels() {
                             TilePlace(FullRow(146, 250), IndexOf(level), kLevels.size()),
                             ChoiceTile::Look{emblem, NameOf(level), note});
   };
-  levels_ = {tile(Level::kFish, "O_ICONE_FISH", "Clearer cases"), tile(Level::kReg, "O_ICONE_REG", "Closer ones"),
+  levels_ = {tile(Level::kFish, "O_ICONE_FISH", "Clearer spots"), tile(Level::kReg, "O_ICONE_REG", "Close spots"),
              tile(Level::kPro, "O_ICONE_PRO", "On the edge")};
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Seconds kFadeIn = 1s;
 constexpr Seconds kFadeOut = 0.5s;
+constexpr Rect kFace = Rect::Around({}, 108);
 constexpr Rect kPlate{-68, 46, 136, 72};
 
 /// A word on a pill.
@@ -38,7 +39,8 @@ O_TRAIN_PLAYER::O_TRAIN_PLAYER(std::string name, Point center) : Node(std::move(
   // The cards lie on the side of the table's middle, where the stage has room for them.
   const double side = center.x > kStage.center().x ? -1 : 1;
   I_AVATAR_HANDS = &Add<Picture>("I_AVATAR_HANDS", Rect::Around({side * 54, -28}, 80), DrawHiddenHand);
-  iPO_AVATAR = &Add<AvatarPicture>(Rect::Around({}, 108));
+  iPO_AVATAR = &Add<AvatarPicture>(kFace);
+  shade_ = &Add<Picture>("shade", kFace, DrawFoldedShade);
   Add<Picture>("CADRE", kPlate, DrawPlate);
   txt_name = &Add<Text>("txt_name", Rect{-63, 52, 126, 28}, art::kNote.Sized(21));
   t_BB = &Add<Text>("t_BB", Rect{-63, 78, 126, 36}, art::kHeading.Sized(28));
@@ -57,8 +59,9 @@ void O_TRAIN_PLAYER::SetState(VillainState state) {
   I_AVATAR_HANDS->SetVisible(!folded);
   txt_fold->SetVisible(folded);
   txt_allin->SetVisible(state == VillainState::kAllIn);
-  iPO_AVATAR->SetAlpha(folded ? 0.35 : 1);
+  shade_->SetVisible(folded);
   t_BB->SetColor(folded ? art::kMuted : art::kAccent);
+  if (state == VillainState::kAllIn) Raise();
 }
 
 void O_TRAIN_PLAYER::Affiche() {

@@ -30,6 +30,7 @@ class O_TRAIN_PLAYER : public Node {
  private:
   Node* I_AVATAR_HANDS;  ///< The two cards.
   AvatarPicture* iPO_AVATAR;
+  Node* shade_;  ///< Darkens the face of a player who has folded.
   Text* txt_name;
   Text* t_BB;  ///< The stack.
   Node* txt_fold;

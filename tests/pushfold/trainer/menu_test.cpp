@@ -47,6 +47,8 @@ TEST_F(TrainerMenu, ARunUnlocksRegForGood) {
   Tap("dRB_DIFF_2");
   EXPECT_THAT(Radios("RB_DIFF_", 3), ElementsAre(kOff, kOn, kLocked));
   EXPECT_EQ(TextAt("StatGlobalTxt"), "Hands 0");
+  Tap("dRB_DIFF_3");
+  EXPECT_EQ(DismissAlert(), "\r\r\rComplete REG level achievement to unlock PRO level.");
   StartRun();
   EXPECT_EQ(TextAt("txtLevel"), "Reg");
   Play(true);
@@ -55,6 +57,9 @@ TEST_F(TrainerMenu, ARunUnlocksRegForGood) {
 
   Tap("iO_NASH_TRAINING/CLOSE");
   EXPECT_FALSE(Shows("O_NASH"));
+  Wait(2s);
+  OpenModule("BTN_W_3");
+  EXPECT_THAT(Radios("RB_DIFF_", 3), ElementsAre(kOn, kOff, kLocked));
 }
 
 TEST_F(TrainerMenu, CompletionsNotYetAnnouncedStackTheirAlerts) {

@@ -81,6 +81,7 @@ TEST_F(TrainerTable, BothHeadsUpSeatsAreJudgedAndRecordedAsTheTableShowsThem) {
     seen.emplace(quiz.situation.seat, InRange(quiz));
     EXPECT_TRUE(Shows("iO_PLAYER_4/I_AVATAR_HANDS"));
     EXPECT_EQ(TextAt("tANTE"), "No Ante");
+    EXPECT_EQ(At("O_BTN").position(), kChipPoints[calling ? 0 : 4]);
     EXPECT_EQ(At("O_SB").position(), kChipPoints[calling ? 4 : 0]);
     EXPECT_EQ(At("O_BB").position(), (calling ? Point{366, 668} : Point{365, 552}));
     PlayAndExpectVerdict(hand % 3 != 0, expected);
@@ -136,6 +137,21 @@ TEST_F(TrainerTable, OnlyAWrongAnswerEndsTheStreak) {
   EXPECT_EQ(points_after(false), "6/100");
   EXPECT_EQ(points_after(true), "7/100");
   EXPECT_EQ(TextAt("iO_MAIN_TRAINING/iO_POUR_SESSION/PourcentTxt"), "66 %");
+}
+
+TEST_F(TrainerTable, ThePointsBarChangesColourAtFiftyAndAtEighty) {
+  Start();
+  for (const auto& [points, band_before, band_after] : {std::array{49, 4, 3}, std::array{79, 3, 2}}) {
+    store.Write("MURDELIX", ToJson(TrainerRecord{.gTrainAchievement = {.points = {points, 0, 0}}}));
+    OpenModule("BTN_W_3");
+    StartRun();
+    EXPECT_EQ(FrameAt("iO_BARRE_10ALAS/BARRE_COUL"), band_before);
+    Play(true);
+    EXPECT_EQ(FrameAt("iO_BARRE_10ALAS/BARRE_COUL"), band_after);
+    Leave();
+    Tap("iO_NASH_TRAINING/CLOSE");
+    Wait(2s);
+  }
 }
 
 /// Moments of a hand that is never answered: the seats fade in, the cards slide, the countdown runs, the verdict opens,
