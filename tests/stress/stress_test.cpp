@@ -11,7 +11,7 @@ namespace {
 
 using RandomPlay = testing::TestWithParam<int>;
 
-TEST_P(RandomPlay, NeitherCrashesNorGetsStuck) { EXPECT_NO_THROW(RunMonkey(GetParam(), 2000)); }
+TEST_P(RandomPlay, NeitherCrashesNorGetsStuck) { EXPECT_NO_THROW(RunMonkey(GetParam(), 4000)); }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, 5));
 

@@ -13,6 +13,8 @@ bool IsWithin(const Node* node, const std::function<bool(const std::string&)>& h
   return node != nullptr && (has_name(node->name()) || IsWithin(node->parent(), has_name));
 }
 
+bool IsAnything(const Node* /*node*/) { return true; }
+
 bool IsOnMenu(const Node* node) {
   return IsWithin(node, [](const std::string& name) { return name == "O_SUBMENU"; });
 }
@@ -50,9 +52,9 @@ void World::Follow(std::initializer_list<std::string_view> paths) {
 }
 
 void World::TapAtRandom() {
-  std::vector<const Node*> nodes = Reachable();
-  if (chance.Below(4) != 0 && nodes.size() > 12) std::erase_if(nodes, IsWayOut);
-  if (!nodes.empty()) Tap(*nodes[chance.Below(static_cast<int>(nodes.size()))]);
+  const Node* node = AnyReachable(IsAnything);
+  if (IsWayOut(node) && chance.Below(2) == 0) node = AnyReachable(IsAnything);
+  Tap(node);
 }
 
 void World::Paint() {
@@ -65,13 +67,11 @@ void World::ReturnToMenu() {
   const Meddler suspended = std::exchange(meddler, {});
   for (int tap = 0; tap < kMostTaps; ++tap) {
     Wait(0.6s);
-    std::vector<const Node*> nodes = Reachable();
-    if (std::ranges::any_of(nodes, IsOnMenu) && headless.Find("O_SUBMENU")->listening()) {
+    if (AnyReachable(IsOnMenu) != nullptr && headless.Find("O_SUBMENU")->listening()) {
       meddler = suspended;
       return;
     }
-    if (tap % 4 != 3) std::erase_if(nodes, std::not_fn(IsWayOut));  // now and then a prompt wants any tap
-    if (!nodes.empty()) Tap(*nodes[chance.Below(static_cast<int>(nodes.size()))]);
+    Tap(AnyReachable(tap % 4 == 3 ? IsAnything : IsWayOut));  // now and then a prompt wants any tap
   }
   throw std::runtime_error("stuck at " + PathOf(headless.stage().NodeAt(kStage.center())));
 }
@@ -83,19 +83,24 @@ void World::Post(const WireRequest& request, Done done) {
   });
 }
 
-std::vector<const Node*> World::Reachable() {
+const Node* World::AnyReachable(bool (*wanted)(const Node*)) {
   std::vector<const Node*> nodes;
   CollectBoxes(headless.stage().root(), nodes);
   // Nothing under the top-most background can be reached, and testing it all would be slow.
   const auto background = std::ranges::find(nodes.rbegin(), nodes.rend(), "iO_BG", &Node::name);
-  if (background != nodes.rend() && (*background)->Bounds() == kStage)
+  if (background != nodes.rend() && (*background)->Bounds() == kStage) {
     nodes.erase(nodes.begin(), background.base() - 1);
-  std::erase_if(nodes, [this](const Node* node) { return headless.stage().NodeAt(CenterOf(*node)) != node; });
-  return nodes;
+  }
+  chance.Shuffle(nodes);
+  for (const Node* node : nodes) {
+    if (wanted(node) && headless.stage().NodeAt(CenterOf(*node)) == node) return node;
+  }
+  return nullptr;
 }
 
-void World::Tap(const Node& node) {
-  const Point center = CenterOf(node);
+void World::Tap(const Node* node) {
+  if (node == nullptr) return;
+  const Point center = CenterOf(*node);
   headless.stage().PressAt(center);
   headless.stage().ReleaseAt(center);
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "backend/embedded_transport.h"
 #include "main/headless.h"
@@ -41,9 +40,9 @@ class World : private Transport {
 
  private:
   void Post(const WireRequest& request, Done done) override;
-  /// The nodes that a tap on their centre would reach.
-  std::vector<const Node*> Reachable();
-  void Tap(const Node& node);
+  /// One of the `wanted` nodes that a tap on their centre would reach, or null.
+  const Node* AnyReachable(bool (*wanted)(const Node*));
+  void Tap(const Node* node);
 
   backend::EmbeddedTransport backend_{{}, headless.runtime()};
 };
