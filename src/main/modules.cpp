@@ -18,22 +18,15 @@ namespace talvocar {
 
 Modules AllModules() {
   Modules modules;
-  modules.guess_who = [](O_APP& app) { return std::make_unique<guess_who::O_GUESSWHO>(app); };
-  guess_who::AddHelp(modules.help);
-  nuts::AddHelp(modules.help);
-  patience::AddHelp(modules.help);
-
   modules.hub = [](O_APP& app) { return std::make_unique<O_MENU_GAME>(app); };
-  AddHubHelp(modules.help);
-  dealer::AddDealerHelp(modules.help);
-
+  modules.guess_who = [](O_APP& app) { return std::make_unique<guess_who::O_GUESSWHO>(app); };
   modules.odds = [](O_APP& app) { return std::make_unique<odds::O_ODDS>(app); };
-  odds::AddOddsHelp(modules.help);
-
   modules.push_fold = [](O_APP& app, NashMode mode) { return std::make_unique<pushfold::O_NASH>(app, mode); };
-  pushfold::AddChartHelp(modules.help);
-  pushfold::AddTrainerHelp(modules.help);
 
+  for (const auto add_pages : {AddHubHelp, dealer::AddHelp, nuts::AddHelp, patience::AddHelp, guess_who::AddHelp,
+                               odds::AddHelp, pushfold::AddChartHelp, pushfold::AddTrainerHelp}) {
+    add_pages(modules.help);
+  }
   return modules;
 }
 

@@ -1,4 +1,6 @@
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "host/data_folder.h"
@@ -28,6 +30,16 @@ void PrintHelp() {
             << SettingsPath() << " and from TALVOCAR_* variables.\n";
 }
 
+/// Without one, Qt would abort with a page of text.
+bool HasDisplay() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                             [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); });
+#else
+  return true;
+#endif
+}
+
 int Play(char* program_path, DataFolder& folder, Settings settings) {
   int count = 1;  // the options are ours, not Qt's
   QGuiApplication qt(count, &program_path);
@@ -54,6 +66,7 @@ int Main(int argc, char** argv) {
   if (const auto fault = LoadSettings(settings)) return Fail(kProgram, *fault);
   DataFolder folder(options.ValueOr("--data", DataFolder::DefaultPath()));
   if (const auto fault = folder.Claim()) return Fail(kProgram, *fault);
+  if (!HasDisplay()) return Fail(kProgram, "there is no display to open a window on: DISPLAY is not set");
   return Play(argv[0], folder, std::move(settings));
 }
 

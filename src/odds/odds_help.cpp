@@ -64,7 +64,7 @@ void DrawShortDeck(Canvas& canvas) {
 
 }  // namespace
 
-void AddOddsHelp(HelpBook& book) {
+void AddHelp(HelpBook& book) {
   book[80] = {"Lay out a table",
               "Tap a place, then a suit and a rank. Every turn and river is counted: Win is the share won alone, Tie "
               "the share split. A star marks the favourite.\r\r"

@@ -4,6 +4,6 @@
 
 namespace talvocar::odds {
 
-void AddOddsHelp(HelpBook& book);
+void AddHelp(HelpBook& book);
 
 }  // namespace talvocar::odds

@@ -46,9 +46,6 @@ class BackendClient {
   /// The answers to calls that these handlers make wait for the next delivery.
   void DeliverAnswers(std::chrono::milliseconds elapsed);
 
-  /// No call waits for its handler.
-  bool idle() const { return calls_.empty(); }
-
  private:
   struct Call {
     Success success;

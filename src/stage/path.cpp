@@ -25,7 +25,7 @@ Path::Path(std::string_view commands) {
     commands.remove_prefix(1);
     Step step{static_cast<Verb>(verb), {}};
     for (int i = 0; i < kPointCounts.at(verb); ++i) step.points[i] = {TakeNumber(commands), TakeNumber(commands)};
-    Append(step);
+    steps_.push_back(step);
   }
 }
 
@@ -35,11 +35,6 @@ Path Path::MirroredAt(double x) const {
     for (Point& point : step.points) point.x = 2 * x - point.x;
   }
   return mirrored;
-}
-
-Path& Path::Append(const Step& step) {
-  steps_.push_back(step);
-  return *this;
 }
 
 }  // namespace talvocar

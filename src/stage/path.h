@@ -17,14 +17,9 @@ class Path {
     std::array<Point, 3> points;
   };
 
-  Path() = default;
   /// From drawing commands written in the source, as in SVG: "M 0 0 L 9 0 Q 9 9 0 9 C 1 2 3 4 5 6 Z". Only these five
   /// letters are known, and each step needs its own.
   explicit Path(std::string_view commands);
-
-  Path& MoveTo(Point p) { return Append({Verb::kMove, {p}}); }
-  Path& LineTo(Point p) { return Append({Verb::kLine, {p}}); }
-  Path& Close() { return Append({Verb::kClose, {}}); }
 
   /// The mirror image in the upright line at `x`.
   Path MirroredAt(double x) const;
@@ -32,8 +27,6 @@ class Path {
   const std::vector<Step>& steps() const { return steps_; }
 
  private:
-  Path& Append(const Step& step);
-
   std::vector<Step> steps_;
 };
 

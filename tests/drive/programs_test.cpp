@@ -52,6 +52,7 @@ TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
   expect_refusal("talvocar", "--bogus", "--bogus");
   expect_refusal("talvocar", "--data", "--data");
   expect_refusal("talvocar", "--data /dev/null/folder", "/dev/null/folder");
+  expect_refusal("talvocar", "", "DISPLAY");
   expect_refusal("talvocar-drive", "--now soon", "--now");
   expect_refusal("talvocar-drive", "--offline --server http://localhost", "--offline");
   expect_refusal("talvocar-server", "--db /dev/null/players.db", "/dev/null/players.db");

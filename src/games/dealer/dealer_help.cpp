@@ -64,7 +64,7 @@ void DrawTimeAndPoints(Canvas& canvas) {
 
 }  // namespace
 
-void AddDealerHelp(HelpBook& book) {
+void AddHelp(HelpBook& book) {
   book[35] = {"Who wins the pot?",
               "You are the dealer. Read the board and the hands, then tap the seat with the best five cards. In a "
               "split pot, any of the winners is right.\r\r"

@@ -5,6 +5,6 @@
 namespace talvocar::dealer {
 
 /// The dealer game's pages, and the one on the time bar, which find the nuts shows too.
-void AddDealerHelp(HelpBook& book);
+void AddHelp(HelpBook& book);
 
 }  // namespace talvocar::dealer

@@ -39,8 +39,8 @@ class O_CASE : public Node {
   void On();
   void Off();
   void Set(bool on) { on ? On() : Off(); }
+  /// Until the next `On`.
   void Pause() { CHIP_ROLL_A.SetPlaying(false); }
-  void UnPause() { CHIP_ROLL_A.SetPlaying(true); }
 
  private:
   RollingChip& CHIP_ROLL_N;  ///< The idle chip.
