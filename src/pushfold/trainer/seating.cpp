@@ -26,7 +26,7 @@ Markers PlaceBouton(Situation situation, const std::vector<int>& taken) {
   if (situation.heads_up()) {
     const int small_blind = situation.calling() ? taken.front() : kHeroPlace;
     const int big_blind = situation.calling() ? kHeroPlace : taken.front();
-    return {.button = big_blind, .small_blind = small_blind, .big_blind = big_blind};
+    return {.button = small_blind, .small_blind = small_blind, .big_blind = big_blind};  // the rule of heads-up play
   }
   std::vector<int> players = taken;
   players.insert(players.begin(), kHeroPlace);

@@ -23,7 +23,7 @@ constexpr double PosCarteHorsChampsy = 1500;
 /// Where the markers of each place lie.
 constexpr std::array<Point, kVillainSeats + 1> vPosChips{
     {{366, 748}, {276, 700}, {233, 600}, {275, 515}, {365, 472}, {455, 515}, {502, 600}, {463, 700}}};
-/// How much nearer the middle a big blind lies that shares its place with the button.
+/// How much nearer the middle a small blind lies that shares its place with the button.
 constexpr double kSharedPlaceShift = 80;
 
 }  // namespace
@@ -90,8 +90,8 @@ void O_TRAIN_MAIN::ShowMarkers(const Markers& markers) {
   O_BTN->MoveTo(vPosChips[markers.button]);
   O_SB->MoveTo(vPosChips[markers.small_blind]);
   O_BB->MoveTo(vPosChips[markers.big_blind]);
-  if (markers.big_blind != markers.button) return;
-  O_BB->SetY(O_BB->y() + (markers.big_blind == kHeroPlace ? -kSharedPlaceShift : kSharedPlaceShift));
+  if (markers.small_blind != markers.button) return;
+  O_SB->SetY(O_SB->y() + (markers.small_blind == kHeroPlace ? -kSharedPlaceShift : kSharedPlaceShift));
 }
 
 void O_TRAIN_MAIN::DealCards() {

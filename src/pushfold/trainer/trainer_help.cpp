@@ -78,7 +78,7 @@ void AddTrainerHelp(HelpBook& book) {
       DrawQuestion};
   book[72] = {"Read the table",
               "Play goes clockwise. Back from the button (D) sit the cutoff (CO), the hijack (HJ), then HJ-1 to HJ-3. "
-              "Heads-up, go by the blinds (SB, BB) alone.\r\r"
+              "Heads-up, the small blind has the button.\r\r"
               "Your stack is under your cards. Nobody has less, so it is the one that counts.",
               DrawSituation};
   book[73] = {"The verdict",

@@ -26,8 +26,8 @@ TEST(TrainerSeating, ButtonBlindsAndFoldsShowThePosition) {
       {{kTen, 5, kHijack1}, {1, 2, 3, 4, 5, 6, 7}, {3, 4, 5}, "TTTTTFF"},
       {{kTwenty, 5, kHijack2}, {1, 2, 3, 5, 6, 7}, {5, 6, 7}, "TTTTTT"},
       {{kTwenty, 5, kHijack3}, {1, 2, 3, 4, 5, 6, 7}, {5, 6, 7}, "TTTTTTT"},
-      {{kHeadsUp, 5, kHeadsUpPusher}, {4}, {4, 0, 4}, "T"},
-      {{kHeadsUp, 5, kHeadsUpCaller}, {4}, {0, 4, 0}, "A"},
+      {{kHeadsUp, 5, kHeadsUpPusher}, {4}, {0, 0, 4}, "T"},
+      {{kHeadsUp, 5, kHeadsUpCaller}, {4}, {4, 4, 0}, "A"},
   };
   for (const auto& [situation, taken, markers, states] : cases) {
     SCOPED_TRACE(SeatName(situation.seat, situation.heads_up()));

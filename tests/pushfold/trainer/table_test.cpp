@@ -81,9 +81,9 @@ TEST_F(TrainerTable, BothHeadsUpSeatsAreJudgedAndRecordedAsTheTableShowsThem) {
     seen.emplace(quiz.situation.seat, InRange(quiz));
     EXPECT_TRUE(Shows("iO_PLAYER_4/I_AVATAR_HANDS"));
     EXPECT_EQ(TextAt("tANTE"), "No Ante");
-    EXPECT_EQ(At("O_BTN").position(), kChipPoints[calling ? 0 : 4]);
-    EXPECT_EQ(At("O_SB").position(), kChipPoints[calling ? 4 : 0]);
-    EXPECT_EQ(At("O_BB").position(), (calling ? Point{366, 668} : Point{365, 552}));
+    EXPECT_EQ(At("O_BTN").position(), kChipPoints[calling ? 4 : 0]);
+    EXPECT_EQ(At("O_SB").position(), (calling ? Point{365, 552} : Point{366, 668}));
+    EXPECT_EQ(At("O_BB").position(), kChipPoints[calling ? 0 : 4]);
     PlayAndExpectVerdict(hand % 3 != 0, expected);
   }
   Leave();
