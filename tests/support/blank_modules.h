@@ -10,8 +10,7 @@ namespace talvocar {
 /// A module of one empty screen, which any press closes.
 class BlankModule : public Module {
  public:
-  BlankModule(O_APP& app, std::string name, void (O_APP::*remover)())
-      : Module(app, std::move(name)), remover_(remover) {
+  BlankModule(O_APP& app, std::string name, Action remove) : Module(app, std::move(name)), remove_(std::move(remove)) {
     Add<O_BG>();
   }
 
@@ -20,11 +19,11 @@ class BlankModule : public Module {
  protected:
   void OnPress(const Press& /*press*/) override {
     fg.iO_MENUG->Reopen();
-    (fg.*remover_)();
+    remove_();
   }
 
  private:
-  void (O_APP::*remover_)();
+  Action remove_;
 };
 
 /// For tests of the shell: the study tools are blank screens, named "odds 1", "push-fold 3" and so on.
@@ -32,11 +31,11 @@ inline Modules BlankTools() {
   Modules modules = AllModules();
   modules.odds = [](O_APP& app) {
     return std::make_unique<BlankModule>(app, "odds " + std::to_string(static_cast<int>(app.FORCEGAME)),
-                                         &O_APP::RAZODDS);
+                                         [&app] { app.RAZODDS(); });
   };
   modules.push_fold = [](O_APP& app, NashMode mode) {
     return std::make_unique<BlankModule>(app, "push-fold " + std::to_string(static_cast<int>(mode)),
-                                         &O_APP::RAZNASHMAIN);
+                                         [&app] { app.RAZNASHMAIN(); });
   };
   return modules;
 }
