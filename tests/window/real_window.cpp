@@ -21,7 +21,7 @@ RealWindow::RealWindow() : frame_buffer_(folder_ / "Xvfb_screen0") {
   }
   while (!server_.canReadLine() && server_.waitForReadyRead()) continue;
   environment_ = {"DISPLAY=:" + server_.readLine().trimmed(), "HOME=" + folder, "XDG_RUNTIME_DIR=" + folder,
-                  "LANG=C.UTF-8"};
+                  "LANG=C.UTF-8", QString("LSAN_OPTIONS=suppressions='%1'").arg(TALVOCAR_KNOWN_LEAKS)};
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all);
   const uchar* pixels = frame_buffer_.map(frame_buffer_.size() - kScreenBytes, kScreenBytes);
   screen_ = QImage(pixels, kWidth, kHeight, QImage::Format_RGB32);
