@@ -193,9 +193,11 @@ class Portrait {
 }  // namespace
 
 void DrawAvatar(Canvas& canvas, int number, const Rect& place) {
-  const CanvasScope scope(canvas, Transform::At({place.x, place.y}, place.w / 100));
-  canvas.DrawKept("avatar " + std::to_string(number), {0, 0, 100, 100},
-                  [number](Canvas& kept) { Portrait(kept, TraitsOf(number)).Paint(); });
+  const CanvasScope scope(canvas, Transform::At(place.center(), place.w / 100));
+  canvas.DrawKept("avatar " + std::to_string(number), Rect::Around({}, 100), [number](Canvas& kept) {
+    const CanvasScope from_corner(kept, Transform::At({-50, -50}));
+    Portrait(kept, TraitsOf(number)).Paint();
+  });
 }
 
 }  // namespace talvocar::art

@@ -76,12 +76,14 @@ void QtCanvas::StrokeRect(const Rect& rect, Color color, double width, double co
 }
 
 void QtCanvas::FillEllipse(const Rect& rect, const Brush& brush) {
+  if (rect.w == rect.h && brush.kind == Brush::Kind::kFlat) return DrawRounded(rect, brush.from, rect.w, rect.w / 2);
   QPainterPath path;
   path.addEllipse(ToQt(rect));
   Prepared().fillPath(path, ToQt(brush));
 }
 
 void QtCanvas::StrokeEllipse(const Rect& rect, Color color, double width) {
+  if (rect.w == rect.h) return DrawRounded(rect, color, width, rect.w / 2);
   QPainterPath ring;
   ring.addEllipse(ToQt(rect));
   ring.addEllipse(ToQt(rect.Inset(width)));
@@ -147,8 +149,9 @@ QPainter& QtCanvas::Prepared(bool in_pixels) {
 }
 
 void QtCanvas::DrawRounded(const Rect& rect, Color color, double line_width, double corner_radius) {
-  const Rect shape{0, 0, rect.w, rect.h};
-  const CanvasScope scope(*this, Transform::At({rect.x, rect.y}));
+  // Placed by its centre, so that rings around one point stay in step when they land on whole pixels.
+  const Rect shape = Rect::Around({}, rect.w, rect.h);
+  const CanvasScope scope(*this, Transform::At(rect.center()));
   DrawKept(BytesOf(color) + BytesOf(std::array{rect.w, rect.h, line_width, corner_radius}), shape, [&](Canvas& canvas) {
     QPainterPath ring;  // filling between two outlines is several times faster than stroking one
     AddRounded(ring, shape, corner_radius);
