@@ -11,7 +11,10 @@ void DrawGround(Canvas& canvas);
 /// The cloth of a card table over the whole stage, lit in the middle.
 void DrawFelt(Canvas& canvas);
 
-/// A glow from the edges of the stage that answers a right or a wrong tap.
-void DrawGlow(Canvas& canvas, Color color);
+/// Lights either of them up from the edges, after a right answer.
+void DrawRightGlow(Canvas& canvas);
+
+/// Turns either of them dark red, after a wrong answer.
+void DrawWrongGlow(Canvas& canvas);
 
 }  // namespace talvocar::art

@@ -11,7 +11,8 @@ void O_BG::Paint(Canvas& canvas) const {
   const std::string key = (look_ == Look::kFelt ? "felt " : "ground ") + std::to_string(frame());
   canvas.DrawKept(key, kStage, [this](Canvas& kept) {
     look_ == Look::kFelt ? art::DrawFelt(kept) : art::DrawGround(kept);
-    if (frame() != kNeutral) art::DrawGlow(kept, frame() == kRight ? art::kGood : art::kBad);
+    if (frame() == kRight) art::DrawRightGlow(kept);
+    if (frame() == kWrong) art::DrawWrongGlow(kept);
   });
 }
 
