@@ -50,6 +50,9 @@ void O_WEB_LOGIN::Open() {
   ID->SetText(fg.USER_LOGIN);
   AVATAR->SetPlayerAvatar(SaveAvatar);
   AVATAR->SetPlayerCertifed(fg.USER_LOGIN, fg.TABCERTFIED);
+  // A certified player's picture cannot be changed, so nothing invites him to try.
+  edit_badge_->SetVisible(!IsCertified());
+  avatar_hint_->SetText(IsCertified() ? "Certified players keep their picture" : "Tap the picture to change it");
   Present();
   stage().SetKeyboardFocus(NAME);
 }
@@ -61,8 +64,10 @@ void O_WEB_LOGIN::OnPress(const Press& press) {
   if (press.Hits("dOK")) return Start();
 }
 
+bool O_WEB_LOGIN::IsCertified() const { return std::ranges::count(fg.TABCERTFIED, fg.USER_LOGIN) > 0; }
+
 void O_WEB_LOGIN::OpenPicker() {
-  if (std::ranges::count(fg.TABCERTFIED, fg.USER_LOGIN) > 0) {
+  if (IsCertified()) {
     return fg.Alert(
         "you are a certified user, you cannot change your avatar.\r\r"
         " contact us if you don't want to be certified anymore.");

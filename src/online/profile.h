@@ -68,6 +68,7 @@ class O_WEB_LOGIN : public Screen {
   void OnPress(const Press& press) override;
 
  private:
+  bool IsCertified() const;
   void OpenPicker();
   /// The picker has closed.
   void ChangeAvatar(int avatar);
@@ -83,6 +84,8 @@ class O_WEB_LOGIN : public Screen {
   InputText* NAME;
   Text* ID;  ///< The player code.
   O_WHO_PLAYER_MENU* AVATAR;
+  Node* edit_badge_;
+  Text* avatar_hint_;
   O_WEB_AVATAR* iO_WEB_AVATAR;  ///< The picker.
 };
 

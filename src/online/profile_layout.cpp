@@ -58,9 +58,9 @@ O_WEB_LOGIN::O_WEB_LOGIN(O_APP& app) : Screen(app, "O_WEB_LOGIN") {
   constexpr Rect kPortrait = Rect::Around({375, 334}, 320);
   Add<Picture>("felt", Rect{art::kMargin, 132, art::kContentWidth, 460}, DrawFelt);
   AVATAR = &Add<O_WHO_PLAYER_MENU>("AVATAR", kPortrait);
-  Add<Picture>("edit", Rect::Around({490, 220}, 72),
-               [](Canvas& canvas, const Rect& box) { DrawBadge(canvas, box, "edit"); });
-  Add<Text>("avatar_hint", Rect{75, 522, 600, 40}, art::kLabel, "Tap the picture to change it");
+  edit_badge_ = &Add<Picture>("edit", Rect::Around({490, 220}, 72),
+                              [](Canvas& canvas, const Rect& box) { DrawBadge(canvas, box, "edit"); });
+  avatar_hint_ = &Add<Text>("avatar_hint", Rect{75, 522, 600, 40}, art::kLabel);
   Add<TapArea>("dAVATAR", kPortrait);
 
   Add<Text>("name_caption", Rect{56, 630, 400, 32}, art::kCaption.Left(), "NICKNAME");

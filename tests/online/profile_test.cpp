@@ -106,6 +106,7 @@ TEST_F(ProfileTest, ACertifiedPlayerKeepsHisAvatar) {
   app().TABCERTFIED = {app().USER_LOGIN};
   Tap("AVATAR_P");
   EXPECT_EQ(FrameAt("O_WEB_LOGIN/AVATAR/CADRE"), 2);
+  EXPECT_FALSE(Shows("O_WEB_LOGIN/edit"));
   Tap("dAVATAR");
   EXPECT_THAT(TakeAlert(), HasSubstr("you are a certified user"));
   EXPECT_FALSE(Shows("iO_WEB_AVATAR"));
