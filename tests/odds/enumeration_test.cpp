@@ -45,6 +45,16 @@ TEST(CalcHandValue, CountsWinsAndTiesByTheTurnAndByTheRiver) {
 }
 
 TEST(CalcHandValue, CountsCategoriesInTheOrderOfTheGame) {
+  // Both pairs end alike: four of a kind, full house, three of a kind, two pair or one pair, never better.
+  const Counts pairs = CalcHandValue(TableNamed({"As Ah", "Ks Kh"}, "2d 7c 9h"), DeckKind::kFull);
+  for (const HandCounts& hand : {pairs.river.hands[0], pairs.river.hands[1]}) {
+    EXPECT_THAT(hand.categories, ElementsAre(0, 1, 27, 0, 0, 68, 382, 512, 0));
+  }
+
+  // The five of hearts is dead, so the ace and two of hearts never make their straight flush.
+  const Counts dead = CalcHandValue(TableNamed({"", "Ah 2h", "Kc Kd"}, "3h 4h 9c", "5h Qs"), DeckKind::kFull);
+  EXPECT_EQ(dead.turn.hands[1].categories[0] + dead.river.hands[1].categories[0], 0);
+
   const Counts draw = CalcHandValue(TableNamed({"Ah Kh"}, "Qh Jh 2c"), DeckKind::kFull);
   EXPECT_THAT(draw.turn.hands[0].categories, ElementsAre(1, 0, 0, 8, 3, 0, 0, 14, 21));
   EXPECT_THAT(draw.river.hands[0].categories, ElementsAre(46, 0, 0, 332, 108, 13, 78, 315, 189));
