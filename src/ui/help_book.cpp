@@ -16,7 +16,7 @@ std::vector<int> PagesOf(HelpType type) {
     case HelpType::NASH_TRAIN:
       return {71, 72, 73, 74, 75};
     case HelpType::NASH_TAB:
-      return {66};
+      return {66, 58, 59};  // the chart's own page, then the seats and the table that its bar and switches set
     case HelpType::ODDS:
       return {80, 81, 82};
     case HelpType::DEAL:

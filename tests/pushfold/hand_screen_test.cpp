@@ -255,6 +255,9 @@ TEST_F(StudyTest, HelpExplainsTheViewThatShows) {
   EXPECT_EQ(TextAt("O_HELP/title"), "Push or fold");
   TapAll("CLOSE_MAIN O_POF_01_1 HELP");
   EXPECT_EQ(TextAt("O_HELP/title"), "The range chart");
+  // The chart's bar and switches are explained there too.
+  Swipe(kStage.center(), -200);
+  EXPECT_EQ(TextAt("O_HELP/title"), "The seats");
 }
 
 }  // namespace
