@@ -12,6 +12,7 @@ void O_TRAIN_STATS::Open(Level level) {
   for (const auto& row : bars_) {
     for (O_TRAIN_STAT_BARRE* bar : row) bar->Init();
   }
+  UpdateRbAnte();
   AfficheStatsTab();
 }
 
@@ -26,11 +27,13 @@ void O_TRAIN_STATS::OnPress(const Press& press) {
   if (ante < 0) return;
   ToggleKeepingOne(tabAnte, ante);
   if (tabAnte[ante]) antes_[ante]->AnimeIcone();
+  UpdateRbAnte();
   AfficheStatsTab();
 }
 
+void O_TRAIN_STATS::UpdateRbAnte() { SetTiles(antes_, tabAnte); }
+
 void O_TRAIN_STATS::AfficheStatsTab() {
-  SetTiles(antes_, tabAnte);
   const Statistics sums = SumResults(results_, vLevel, tabAnte);
   iO_POUR->SetVal(sums.overall);
   RecordPlay->SetText(HandsText(sums.overall));

@@ -24,7 +24,9 @@ class O_TRAIN_STATS : public Screen {
   void LayOutRow(StatsRow row, double y, const char* title, const char* seats);
 
   void Close();
-  /// Shows the filter, and the sums of the hands that pass it.
+  /// Shows which antes the filter lets through.
+  void UpdateRbAnte();
+  /// Shows the sums of the hands that pass the filter.
   void AfficheStatsTab();
 
   const Results& results_;

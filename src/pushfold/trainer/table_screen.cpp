@@ -46,7 +46,7 @@ void O_TRAIN_MAIN::Open(HandParameters parameters) {
   DealCards();
   AfficheVilains();
   UpdateCourantStat();
-  iO_TIMEBAR->InitVisuel(kAnswerTime, [this] { Conclude(Answer::kTooLate); });
+  iO_TIMEBAR->InitVisuel(kAnswerTime, [this] { TooLate(); });
   takes_answer_ = false;
   After(kAnswersDelay, [this] { takes_answer_ = true; });
 }
@@ -122,7 +122,7 @@ void O_TRAIN_MAIN::Conclude(Answer answer) {
   takes_answer_ = false;
   iO_TIMEBAR->Kill();
   ShowQuestion(false);
-  for (O_TRAIN_PLAYER* seat : seats_) seat->CacheAnim();
+  HidePlayers();
 
   const Verdict verdict = iO_TRAINING_RESULT->Open(vObjParam.quiz, answer);
   const bool good = verdict == Verdict::kGood;
@@ -131,6 +131,10 @@ void O_TRAIN_MAIN::Conclude(Answer answer) {
   if (good) Gere10ALaSuite(module_.gTrainAchievement, vObjParam.level, ALaSuite);
   UpdateCourantStat();
   good ? iO_BG->Good() : iO_BG->Bad();
+}
+
+void O_TRAIN_MAIN::HidePlayers() {
+  for (O_TRAIN_PLAYER* seat : seats_) seat->CacheAnim();
 }
 
 void O_TRAIN_MAIN::AskToLeave() {

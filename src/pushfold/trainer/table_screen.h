@@ -65,6 +65,10 @@ class O_TRAIN_MAIN : public Screen {
 
   /// Ends the hand with its verdict, and records that.
   void Conclude(Answer answer);
+  /// The countdown has run out.
+  void TooLate() { Conclude(Answer::kTooLate); }
+  /// Fades the villains out.
+  void HidePlayers();
   void AskToLeave();
   /// The quit dialog's answer.
   void EXITGAME(bool yes);

@@ -31,7 +31,8 @@ void O_TRAIN_MENU::Open() {
   Present();
   Gestionlock();
   ShowSummary(CreateLibelleCustom(fp.gTrainTabValeursCustom, fp.gTrainIsHu));
-  ShowRates();
+  AfficheStatsSession();
+  AfficheRecordGlobaux();
 }
 
 void O_TRAIN_MENU::OnPress(const Press& press) {
@@ -68,24 +69,25 @@ void O_TRAIN_MENU::ChooseLevel(Level level) {
   if (!IsUnlocked(fp.gTrainAchievement, level)) return fg.Alert(LockedAlert(level));
   vLevel = level;
   ShowLevels();
-  ShowRates();
+  AfficheRecordGlobaux();
+  AfficheStatsSession();
   levels_[IndexOf(level)]->AnimeIcone();
 }
 
-void O_TRAIN_MENU::ShowRates() {
-  const auto show = [](const RateRow& row, Tally tally) {
-    row.bar->SetVal(tally, kRateSlide);
-    row.hands->SetText(HandsText(tally));
-  };
-  show(session_, fp.TableStatsSession[IndexOf(vLevel)]);
-  show(overall_, CalculStatsGenerales(fp.TableStats, vLevel));
+void O_TRAIN_MENU::RateRow::Show(Tally tally) const {
+  bar->SetVal(tally, kRateSlide);
+  hands->SetText(HandsText(tally));
 }
+
+void O_TRAIN_MENU::AfficheStatsSession() { session_.Show(fp.TableStatsSession[IndexOf(vLevel)]); }
+
+void O_TRAIN_MENU::AfficheRecordGlobaux() { overall_.Show(CalculStatsGenerales(fp.TableStats, vLevel)); }
 
 void O_TRAIN_MENU::TRAIN_RAZ(bool yes) {
   fg.RAZYESNO();
   if (!yes) return;
   fp.TableStatsSession[IndexOf(vLevel)] = {};
-  ShowRates();
+  AfficheStatsSession();
   fp.Save();
 }
 
@@ -108,7 +110,8 @@ void O_TRAIN_MENU::NextHand() {
 void O_TRAIN_MENU::RetourMain() {
   fp.Save();
   Gestionlock();
-  ShowRates();
+  AfficheRecordGlobaux();
+  AfficheStatsSession();
   fg.Show_Inter();
   ClicOn();
 }

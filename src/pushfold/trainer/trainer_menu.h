@@ -32,6 +32,9 @@ class O_TRAIN_MENU : public Screen {
   struct RateRow {
     O_TRAIN_BARRE_POURCENT* bar;
     Text* hands;
+
+    /// Slides the bar from the rate that it showed last.
+    void Show(Tally tally) const;
   };
 
   void LayOutLevels();
@@ -42,8 +45,10 @@ class O_TRAIN_MENU : public Screen {
   void Gestionlock();
   void ShowLevels();
   void ChooseLevel(Level level);
-  /// Slides the session's and the overall rate to those of the chosen level.
-  void ShowRates();
+  /// The chosen level's rate since its session was last reset.
+  void AfficheStatsSession();
+  /// The chosen level's rate over every hand ever played.
+  void AfficheRecordGlobaux();
   /// The answer to the question whether to reset the session.
   void TRAIN_RAZ(bool yes);
   void PressStart();

@@ -37,6 +37,33 @@ TEST(TrainerSettings, TheSummaryPutsTheChoicesInWords) {
   EXPECT_EQ(CreateLibelleCustom({}, false), "All positions, from UTG to SB\rAll BB, from 1 to 10\rNo ante");
 }
 
+TEST(TrainerSettings, EverySetOfAntesHasItsOwnLine) {
+  const struct {
+    const char* antes;
+    const char* line;
+  } cases[] = {
+      {"xxxx", "All Ante, from 0 to 20% "},
+      {"x---", "No ante"},
+      {"-x--", "ante 10 %"},
+      {"--x-", "ante 12.5 %"},
+      {"---x", "ante 20 %"},
+      {"xx--", "No ante, 10 %"},
+      {"x-x-", "No ante, 12.5 %"},
+      {"x--x", "No ante, 20 %"},
+      {"-xx-", "Ante 10 %, 12.5 %"},
+      {"-x-x", "Ante 10 %, 20 %"},
+      {"--xx", "Ante 12.5 %, 20 %"},
+      {"xxx-", "No ante, 10 %, 12.5 %"},
+      {"xx-x", "No ante, 10 %, 20 %"},
+      {"x-xx", "No ante, 12.5 %, 20 %"},
+      {"-xxx", "Ante 10 %, 12.5 %, 20 %"},
+  };
+  for (const auto& [antes, line] : cases) {
+    const std::string summary = CreateLibelleCustom({.antes = Marked<4>(antes)}, false);
+    EXPECT_EQ(summary.substr(summary.rfind('\r') + 1), line) << antes;
+  }
+}
+
 TEST(TrainerSettings, HeadsUpNamesItsSeatsAndHasNoAnte) {
   const auto summary = [](const char* seats) {
     return CreateLibelleCustom(ChoicesOf({Marked<3>("x--"), Marked<3>("-x-"), Marked<4>("---x"), Marked<2>(seats)}),
