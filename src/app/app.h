@@ -59,6 +59,8 @@ class O_APP : public Node, public SavedState, public RunState {
   void Alert(std::string text);
   /// So do congratulations.
   void NextLevel(Congratulation kind);
+  /// Puts the open congratulations back on top, over a dialog that has opened since in the same moment.
+  void RaiseCongratulations();
   /// Shows or removes the wait overlay; `check` words it for the test of a nickname.
   void Wait(bool show, bool check = false);
   void Help(HelpType type);

@@ -1,5 +1,7 @@
 // The part of the application object that opens the screens which are not permanent.
 
+#include <vector>
+
 #include "app/app.h"
 #include "online/profile.h"
 #include "ui/dialogs.h"
@@ -17,6 +19,15 @@ void O_APP::BringToFront(Node& node) {
 void O_APP::Alert(std::string text) { Add<O_ALERT>(*this).Open(std::move(text)); }
 
 void O_APP::NextLevel(Congratulation kind) { Add<O_NEXTLEVEL>(*this, kind).Open(); }
+
+void O_APP::RaiseCongratulations() {
+  std::vector<Node*> congratulations;
+  for (const auto& child : children()) {
+    if (dynamic_cast<O_NEXTLEVEL*>(child.get()) != nullptr) congratulations.push_back(child.get());
+  }
+  for (Node* congratulation : congratulations) congratulation->Raise();
+  BgMask->Raise();
+}
 
 void O_APP::Wait(bool show, bool check) {
   Drop(O_WAIT);

@@ -66,6 +66,8 @@ void O_ENDGAME::SlideIn(Frame view) {
   panel.SetY(-kPanelY);
   panel.Tween({.y = kPanelY}, {.duration = kSlideTime, .ease = Ease::kBackOut});
   Present();
+  // The game that this closes has just raised them; they are read first, and this is what they leave.
+  fg.RaiseCongratulations();
 }
 
 void O_ENDGAME::Blink(Node& line) {

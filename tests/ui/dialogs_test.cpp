@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include "support/app_test.h"
+#include "ui/end_dialog.h"
 
 namespace talvocar {
 namespace {
@@ -31,6 +32,19 @@ TEST_F(Dialogs, CongratulationsCloseOneAtATime) {
     Tap("O_BTN_YES");
   }
   EXPECT_FALSE(Shows("O_NEXTLEVEL"));
+}
+
+TEST_F(Dialogs, CongratulationsStayAboveTheEndOfTheGameThatEarnedThem) {
+  app().NextLevel(Congratulation::kNewLevel);
+  app().NextLevel(Congratulation::kChampionBeaten);
+  app().iO_ENDGAME->Open(40, 0);
+  Tap("iO_BTN_OK_WINDOW");
+  for (const int frame : {2, 1}) {
+    EXPECT_EQ(FrameAt("O_NEXTLEVEL"), frame);
+    Tap("O_BTN_YES");
+  }
+  EXPECT_TRUE(Shows("iO_ENDGAME"));
+  EXPECT_EQ(app().children().back()->name(), "BgMask");
 }
 
 TEST_F(Dialogs, AnAnswerReachesOnlyALivingReceiverOfItsCode) {
