@@ -29,8 +29,10 @@ bool GameWindow::event(QEvent* event) {
   return QRasterWindow::event(event);
 }
 
-void GameWindow::paintEvent(QPaintEvent* /*event*/) {
+void GameWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // The edges of the stage may cut pixels in two, which the stage then paints over only in part.
+  painter.fillRect(event->rect(), Qt::black);
   painter_.Paint(stage_, painter, pixel_size());
   if (!clock_.isValid()) clock_.start();
 }
