@@ -22,7 +22,7 @@ Node& AddView(Node& dialog, std::string name, std::string title) {
 }  // namespace
 
 O_ENDGAME::O_ENDGAME(O_APP& app) : Screen(app, "iO_ENDGAME") {
-  Add<O_BG>();  // opaque, since a congratulation may wait under it
+  Add<O_BG>();  // opaque, so that the finished game does not show through
   AddScoreView();
   AddDuelView();
 }

@@ -122,6 +122,21 @@ TEST_F(Frame, QuittingPostsNothingButKeepsTheBestScore) {
   EXPECT_EQ(Best(), 99);
 }
 
+TEST_F(Frame, ACongratulationComesBeforeTheResultAndLeavesTheNextGameInSight) {
+  DuelAgainst("[2,2,5]");
+  WinHand();
+  Continue();
+  Wait(0.8s);
+  Tap("iO_BTN_OK_WINDOW");  // the congratulation stands over it
+  EXPECT_TRUE(Shows("iO_ENDGAME"));
+  EXPECT_EQ(FrameAt("O_NEXTLEVEL"), 2);
+
+  while (Shows("O_NEXTLEVEL")) Tap("O_NEXTLEVEL/O_BTN_YES");  // and one for the star that it brings
+  Tap("iO_BTN_OK_WINDOW");
+  EXPECT_FALSE(Shows("iO_ENDGAME") || Shows("O_NEXTLEVEL"));
+  EXPECT_TRUE(Shows("O_DEAL_MAIN/START"));
+}
+
 TEST_F(Frame, LosingTheFocusOverTheEndDialogOpensNoQuitDialog) {
   StartHoldem();
   LoseGame();
