@@ -52,10 +52,22 @@ void StandInAdverts::LoadBanner(const std::string& unit_id, std::function<void()
 void StandInAdverts::ShowInterstitial() {
   interstitial_loaded_ = false;
   interstitial_.SetVisible(true);
+  TellActive(false);
 }
 
 void StandInAdverts::OnPress(const Press& press) {
-  if (press.Hits("close_advert")) interstitial_.SetVisible(false);
+  if (!press.Hits("close_advert")) return;
+  interstitial_.SetVisible(false);
+  TellActive(true);
+}
+
+void StandInAdverts::TellActive(bool active) {
+  // A network's interstitial takes the screen, and the application hears of it as a loss of focus once the caller
+  // has gone on: a game that opens under it waits paused. A timer, so that a paused game cannot hold it back.
+  activation_ = stage().scheduler().Every(lifetime(), 0s, [this, active] {
+    activation_.Kill();
+    stage().SetActive(active);
+  });
 }
 
 }  // namespace talvocar

@@ -27,12 +27,15 @@ class StandInAdverts : public Node, public AdNetwork {
   void OnPress(const Press& press) override;
 
  private:
+  void TellActive(bool active);
+
   bool supported_;
   bool android_;  ///< It plays the platform whose ids are set.
   bool interstitial_loaded_ = false;
   Node& banner_;
   Node& interstitial_;
   TaskHandle banner_loading_;
+  TaskHandle activation_;
 };
 
 }  // namespace talvocar

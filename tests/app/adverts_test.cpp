@@ -36,6 +36,21 @@ TEST_F(Advertising, InterstitialsKeepTheirDistanceWhateverAGameKills) {
   EXPECT_TRUE(VisitShowsInterstitial());
 }
 
+TEST_F(Advertising, AGameThatOpensUnderAnInterstitialWaitsPausedUntilItCloses) {
+  Start();
+  OpenModule("BTN_P_1");
+  Tap("START");
+  Wait(1s);  // the server allows the start
+  ASSERT_TRUE(Shows("interstitial"));
+  Wait(60s);  // longer than the first hand's time
+  EXPECT_TRUE(Shows("iO_QUITGAME"));
+  Tap("close_advert");
+  Tap("iO_QUITGAME/O_BTN_NO");
+  Wait(6s);
+  EXPECT_TRUE(Shows("O_DEAL_MAIN/PLAYER_1"));
+  EXPECT_FALSE(Shows("O_DEAL_MAIN/WINLOOSE"));
+}
+
 TEST_F(Advertising, NothingShowsOfflineOrWithoutIds) {
   transport = &offline;
   Start(BlankTools());
