@@ -10,8 +10,16 @@ namespace {
 
 /// A card that can still come, in the forms that the inner loop needs.
 struct NextCard {
+  NextCard() = default;
+  explicit NextCard(Card card)
+      : set(card), mask(MaskOf(card.rank())), suit(card.suit()), suit_bit(1U << IndexOf(card.suit())) {}
+
   CardSet set;
-  Rank rank{};
+  RankMask mask = 0;
+  Suit suit{};
+  unsigned suit_bit = 0;
+  /// How many cards of this rank come from this one on, itself included.
+  std::size_t rank_left = 1;
 };
 
 /// The cards that can still come, those of one rank together.
@@ -20,10 +28,12 @@ class FreeCards {
   FreeCards(const Table& table, DeckKind deck) {
     const CardSet used = table.UsedCards();
     for (int rank = ValueOf(LowestRank(deck)); rank <= ValueOf(Rank::kAce); ++rank) {
+      const std::size_t first = count_;
       for (const Suit suit : kSuits) {
         const Card card(static_cast<Rank>(rank), suit);
-        if (!used.Has(card)) cards_[count_++] = {CardSet(card), card.rank()};
+        if (!used.Has(card)) cards_[count_++] = NextCard(card);
       }
+      for (std::size_t i = first; i < count_; ++i) cards_[i].rank_left = count_ - i;
     }
   }
 
@@ -45,9 +55,9 @@ void CountPots(const std::array<Ratings, kHandCount>& ratings, int deals, Street
     int wins = 0;
     int ties = 0;
     for (int deal = 0; deal < deals; ++deal) {
-      const Rating rival = std::max(left[deal], right[deal]);
-      wins += own[deal] > rival ? 1 : 0;
-      ties += own[deal] == rival ? 1 : 0;
+      const std::int32_t rival = std::max(left[deal].Packed(), right[deal].Packed());
+      wins += own[deal].Packed() > rival ? 1 : 0;
+      ties += own[deal].Packed() == rival ? 1 : 0;
     }
     street.hands[hand].wins += wins;
     street.hands[hand].ties += ties;
@@ -68,7 +78,7 @@ class Enumeration {
     const std::span<const NextCard> free = free_cards.all();
     const CardSet flop = CardsIn(table_.flop());
     if (table_.turn()) {
-      const NextCard turn{CardSet(*table_.turn()), table_.turn()->rank()};
+      const NextCard turn(*table_.turn());
       DealEach(flop, {&turn, 1}, counts.turn);
       DealEach(flop | turn.set, free, counts.river);
     } else {
@@ -85,14 +95,35 @@ class Enumeration {
     for (int hand = 0; hand < kHandCount; ++hand) {
       if (hole_cards_[hand] == CardSet()) continue;
       const CardSet held = board | hole_cards_[hand];
-      Rating by_ranks;
-      for (std::size_t deal = 0; deal < last_cards.size(); ++deal) {
-        const CardSet cards = held | last_cards[deal].set;
-        // Only a flush can tell two cards of one rank apart.
-        if (deal == 0 || last_cards[deal].rank != last_cards[deal - 1].rank) by_ranks = RateRanks<kDeck>(cards);
-        const Rating rating = std::max(by_ranks, RateFlushes<kDeck>(cards));
-        ratings_[hand][deal] = rating;
-        ++street.hands[hand].categories[kCategoryCount - rating.code()];
+      const rate_detail::Repeats repeats = rate_detail::RepeatsIn(held);
+      // One more card makes a new flush only in a suit that already holds four; flushes of the other suits stay.
+      const Rating flush_held = RateFlushes<kDeck>(held);
+      unsigned flush_suits = 0;
+      for (const Suit suit : kSuits)
+        flush_suits |= rate_detail::HoldsFour(held.RanksIn(suit)) ? 1U << IndexOf(suit) : 0;
+      // Only a flush can tell two cards of one rank apart: the hand is rated once for each run of a rank, and its
+      // categories are counted by the run.
+      std::array<int, kCategoryCount>& categories = street.hands[hand].categories;
+      const auto place = [](Rating rating) { return kCategoryCount - rating.code(); };
+      for (std::size_t run = 0; run < last_cards.size();) {
+        const std::size_t run_end = run + last_cards[run].rank_left;
+        const Rating by_ranks =
+            std::max(RateRanks<kDeck>(rate_detail::WithOneMore(repeats, last_cards[run].mask)), flush_held);
+        categories[place(by_ranks)] += static_cast<int>(run_end - run);
+        for (std::size_t deal = run; deal < run_end; ++deal) {
+          const NextCard& next = last_cards[deal];
+          Rating rating = by_ranks;
+          if ((flush_suits & next.suit_bit) != 0) {
+            const Rating flush = rate_detail::RateSuit<kDeck>(held.RanksIn(next.suit) | next.mask);
+            if (flush > rating) {
+              rating = flush;
+              ++categories[place(flush)];
+              --categories[place(by_ranks)];
+            }
+          }
+          ratings_[hand][deal] = rating;
+        }
+        run = run_end;
       }
     }
     CountPots(ratings_, static_cast<int>(last_cards.size()), street);

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
+#include "games/cards/plain_poker.h"
+#include "games/cards/rate.h"
 #include "odds/table_literal.h"
 
 namespace talvocar::odds {
@@ -63,6 +67,85 @@ TEST(CalcHandValue, CountsCategoriesInTheOrderOfTheGame) {
   // Of 31 turns: the ten of hearts, four more hearts, three more tens, and 14 that pair a card.
   const Counts short_draw = CalcHandValue(TableNamed({"Ah Kh"}, "Qh Jh 6c"), DeckKind::kShort);
   EXPECT_THAT(short_draw.turn.hands[0].categories, ElementsAre(1, 0, 4, 0, 0, 3, 0, 14, 9));
+}
+
+/// The same counts, the slow way: every turn and river dealt in turn, each hand rated whole.
+template <DeckKind kDeck>
+Counts PlainCount(const Table& table) {
+  std::vector<Card> free;
+  for (int id = 1; id <= kDeckSize; ++id) {
+    const Card card(id);
+    if (!table.UsedCards().Has(card) && card.rank() >= LowestRank(kDeck)) free.push_back(card);
+  }
+  const auto deal = [&](CardSet board, StreetCounts& street) {
+    std::array<Rating, kHandCount> ratings{};
+    for (int hand = 0; hand < kHandCount; ++hand) {
+      if (!table.IsComplete(hand)) continue;
+      ratings[hand] = Rate<kDeck>(board | CardsIn(table.TabHands[hand]));
+      ++street.hands[hand].categories[kCategoryCount - ratings[hand].code()];
+    }
+    for (int hand = 0; hand < kHandCount; ++hand) {
+      const Rating rival = std::max(ratings[(hand + 1) % kHandCount], ratings[(hand + 2) % kHandCount]);
+      street.hands[hand].wins += ratings[hand] > rival ? 1 : 0;
+      street.hands[hand].ties += ratings[hand] == rival ? 1 : 0;
+    }
+    ++street.deals;
+  };
+  Counts counts;
+  const CardSet flop = CardsIn(table.flop());
+  if (table.turn()) {
+    const CardSet turn(*table.turn());
+    deal(flop | turn, counts.turn);
+    for (const Card river : free) deal(flop | turn | CardSet(river), counts.river);
+  } else {
+    for (std::size_t i = 0; i < free.size(); ++i) {
+      deal(flop | CardSet(free[i]), counts.turn);
+      for (std::size_t j = i + 1; j < free.size(); ++j) deal(flop | CardSet(free[i]) | CardSet(free[j]), counts.river);
+    }
+  }
+  return counts;
+}
+
+void ExpectSameCounts(const StreetCounts& fast, const StreetCounts& plain, const std::string& table) {
+  EXPECT_EQ(fast.deals, plain.deals) << table;
+  for (int hand = 0; hand < kHandCount; ++hand) {
+    EXPECT_EQ(fast.hands[hand].wins, plain.hands[hand].wins) << table << " hand " << hand;
+    EXPECT_EQ(fast.hands[hand].ties, plain.hands[hand].ties) << table << " hand " << hand;
+    EXPECT_EQ(fast.hands[hand].categories, plain.hands[hand].categories) << table << " hand " << hand;
+  }
+}
+
+template <DeckKind kDeck>
+void ExpectSameAsPlainCountOnRandomTables() {
+  std::mt19937 random(kDeck == DeckKind::kFull ? 7 : 8);
+  for (int round = 0; round < 150; ++round) {
+    // Every third table has a flop of one suit, where flushes and straight flushes come often.
+    std::vector<Card> cards = RandomCards(random, 13, kDeck);
+    if (round % 3 == 0) {
+      const Suit suit = cards[0].suit();
+      std::stable_partition(cards.begin(), cards.end(), [suit](Card card) { return card.suit() == suit; });
+      std::rotate(cards.begin(), cards.begin() + kFlopSize, cards.end());
+    }
+    Table table;
+    const int hands = 1 + round % kHandCount;
+    auto next = cards.begin();
+    for (int hand = 0; hand < hands; ++hand) table.TabHands[hand] = {*next++, *next++};
+    for (int place = 0; place < kFlopSize; ++place) table.TabBoard[place] = cards.end()[-1 - place];
+    if (round % 2 == 1) table.TabBoard[kFlopSize] = *next++;
+    for (int dead = 0; dead < round % (kDeadCount + 1); ++dead) table.TabFlash[dead] = *next++;
+    const std::string names =
+        NamesOf(std::vector(cards.begin(), next)) + " / " + NamesOf({cards.end() - 3, cards.end()});
+
+    const Counts fast = CalcHandValue(table, kDeck);
+    const Counts plain = PlainCount<kDeck>(table);
+    ExpectSameCounts(fast.turn, plain.turn, names);
+    ExpectSameCounts(fast.river, plain.river, names);
+  }
+}
+
+TEST(CalcHandValue, CountsAsDealingEveryCardInTurnWould) {
+  ExpectSameAsPlainCountOnRandomTables<DeckKind::kFull>();
+  ExpectSameAsPlainCountOnRandomTables<DeckKind::kShort>();
 }
 
 TEST(Table, IsReadyWithAFlopAndWholeHandsOnly) {

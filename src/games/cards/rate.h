@@ -25,6 +25,12 @@ constexpr RankMask Top(RankMask ranks) {
 
 constexpr bool HasSeveral(RankMask ranks) { return (ranks & (ranks - 1)) != 0; }
 
+/// Whether `ranks` holds four or more. Without a count instruction on every machine, dropping three is quicker.
+constexpr bool HoldsFour(RankMask ranks) {
+  for (int dropped = 0; dropped < 3; ++dropped) ranks &= ranks - 1;
+  return ranks != 0;
+}
+
 /// The top rank of every straight among `ranks`.
 template <DeckKind kDeck>
 constexpr RankMask StraightTops(RankMask ranks) {
@@ -37,9 +43,7 @@ constexpr RankMask StraightTops(RankMask ranks) {
 /// The best straight flush or flush within one suit, or no hand.
 template <DeckKind kDeck>
 constexpr Rating RateSuit(RankMask ranks) {
-  RankMask beyond_four = ranks;
-  for (int dropped = 0; dropped < 4; ++dropped) beyond_four &= beyond_four - 1;
-  if (beyond_four == 0) return {};
+  if (!HoldsFour(ranks & (ranks - 1))) return {};
   const RankMask tops = StraightTops<kDeck>(ranks);
   return tops != 0 ? Rating(kDeck, Category::kStraightFlush, Top<1>(tops))
                    : Rating(kDeck, Category::kFlush, Top<5>(ranks));
@@ -59,6 +63,14 @@ constexpr Repeats RepeatsIn(CardSet cards) {
           .twice = (h & s) | (d & c) | ((h | s) & (d | c)),
           .thrice = (h & s & (d | c)) | (d & c & (h | s)),
           .four_times = h & s & d & c};
+}
+
+/// `held` with one more card, of a rank among `rank`.
+constexpr Repeats WithOneMore(const Repeats& held, RankMask rank) {
+  return {.once = held.once | rank,
+          .twice = held.twice | (held.once & rank),
+          .thrice = held.thrice | (held.twice & rank),
+          .four_times = held.four_times | (held.thrice & rank)};
 }
 
 /// The best hand made of equal ranks and kickers alone.
@@ -81,13 +93,18 @@ template <DeckKind kDeck>
 
 }  // namespace rate_detail
 
-/// The best hand among five cards or more, as if no five of them shared a suit.
+/// The best hand among five cards or more of which `held` counts the ranks, as if no five of them shared a suit.
 template <DeckKind kDeck>
-[[gnu::always_inline]] constexpr Rating RateRanks(CardSet cards) {
-  const rate_detail::Repeats held = rate_detail::RepeatsIn(cards);
+[[gnu::always_inline]] constexpr Rating RateRanks(const rate_detail::Repeats& held) {
   const Rating repeats = rate_detail::RateRepeats<kDeck>(held);
   const RankMask tops = rate_detail::StraightTops<kDeck>(held.once);
   return tops == 0 ? repeats : std::max(repeats, Rating(kDeck, Category::kStraight, rate_detail::Top<1>(tops)));
+}
+
+/// The best hand among five cards or more, as if no five of them shared a suit.
+template <DeckKind kDeck>
+[[gnu::always_inline]] constexpr Rating RateRanks(CardSet cards) {
+  return RateRanks<kDeck>(rate_detail::RepeatsIn(cards));
 }
 
 /// The best flush or straight flush among the cards, or no hand.

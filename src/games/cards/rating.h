@@ -39,6 +39,8 @@ class Rating {
   std::array<Rank, kHandSize> Ranks() const;
 
   constexpr auto operator<=>(const Rating&) const = default;
+  /// A number that orders ratings as they compare. It fits a signed word, which vector units of every machine compare.
+  constexpr std::int32_t Packed() const { return static_cast<std::int32_t>(bits_); }
 
  private:
   static constexpr int kCodeShift = 2 * kRankCount;
@@ -48,5 +50,7 @@ class Rating {
 
   std::uint32_t bits_ = 0;
 };
+
+static_assert(Rating(DeckKind::kShort, Category::kStraightFlush, kEveryRank, kEveryRank).Packed() > 0);
 
 }  // namespace talvocar
