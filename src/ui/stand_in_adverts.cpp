@@ -42,11 +42,7 @@ StandInAdverts::StandInAdverts(const Settings& settings)
 
 void StandInAdverts::LoadBanner(const std::string& unit_id, std::function<void()> on_loaded) {
   if (unit_id.empty()) return;
-  // A timer, because a game's kill-all would drop a delayed call.
-  banner_loading_ = stage().scheduler().Every(lifetime(), 0s, [this, on_loaded = std::move(on_loaded)] {
-    banner_loading_.Kill();
-    on_loaded();
-  });
+  Soon(banner_loading_, std::move(on_loaded));
 }
 
 void StandInAdverts::ShowInterstitial() {
@@ -63,10 +59,15 @@ void StandInAdverts::OnPress(const Press& press) {
 
 void StandInAdverts::TellActive(bool active) {
   // A network's interstitial takes the screen, and the application hears of it as a loss of focus once the caller
-  // has gone on: a game that opens under it waits paused. A timer, so that a paused game cannot hold it back.
-  activation_ = stage().scheduler().Every(lifetime(), 0s, [this, active] {
-    activation_.Kill();
-    stage().SetActive(active);
+  // has gone on: a game that opens under it waits paused.
+  Soon(activation_, [this, active] { stage().SetActive(active); });
+}
+
+void StandInAdverts::Soon(TaskHandle& handle, std::function<void()> action) {
+  // A timer and not a delayed call, because a game's pause or kill-all would hold that back or drop it.
+  handle = stage().scheduler().Every(lifetime(), 0s, [&handle, action = std::move(action)] {
+    handle.Kill();
+    action();
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ad_network.h"
 #include "platform/settings.h"
 #include "stage/node.h"
@@ -28,6 +30,8 @@ class StandInAdverts : public Node, public AdNetwork {
 
  private:
   void TellActive(bool active);
+  /// Runs `action` once, as soon as the caller has gone on, out of reach of a game's pause and kill-all.
+  void Soon(TaskHandle& handle, std::function<void()> action);
 
   bool supported_;
   bool android_;  ///< It plays the platform whose ids are set.
