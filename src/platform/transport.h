@@ -19,6 +19,8 @@ struct WireRequest {
   std::string path;   ///< Such as "/v1/sign-in".
   std::string token;  ///< The bearer token; empty for none.
   std::string body;
+  /// The address of the client, as the server believes it; empty inside the application.
+  std::string address;
 };
 
 struct WireAnswer {
