@@ -80,11 +80,19 @@ Json PushLeaderboard(const ScriptCall& call) {
   }
   const std::string record_id = player.OptionalText("CODE_PARTIE");
   RequireAccount(call);
-  if (!call.database.HasRow("SELECT 1 FROM scores WHERE day = ? AND board = ? AND profile = ? AND score >= ?",
-                            board.day, board.code, call.player, score)) {
-    call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)",
-                          board.day, board.code, call.player, score, record_id);
-  }
+  SQLite::Statement old =
+      call.database.Query("SELECT score, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day,
+                          board.code, call.player);
+  const bool has_old = old.executeStep();
+  if (has_old && old.getColumn("score").getInt() >= score) return Json::object();
+  const std::string old_record_id = has_old ? old.getColumn("record_id").getString() : "";
+  call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)", board.day,
+                        board.code, call.player, score, record_id);
+  // The old score's recorded game can no longer be read.
+  call.database.Execute(
+      "DELETE FROM records WHERE profile = ?1 AND record_id = ?2 AND NOT EXISTS "
+      "(SELECT 1 FROM scores WHERE profile = ?1 AND record_id = ?2)",
+      call.player, old_record_id);
   return Json::object();
 }
 

@@ -12,18 +12,37 @@
 #include "backend/http_server.h"
 #include "backend/settings_file.h"
 #include "main/command_line.h"
+#include "platform/json_text.h"
 
 namespace talvocar::backend {
 namespace {
 
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
-    "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set.\n";
+    "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set;\n"
+    "TALVOCAR_SIGN_UPS_PER_HOUR and TALVOCAR_TOKEN_DAYS may be.\n";
+
+/// A carrier's NAT may put thousands of phones behind one address, but each makes a profile only once, when the
+/// application first starts: a tenth of them may start within the same hour, and a script may make no more.
+constexpr int kDefaultSignUpsPerHour = 300;
+constexpr int kMostSignUpsPerHour = 1'000'000;
+constexpr int kMostTokenDays = 36'500;
 
 std::string RequiredVariable(const char* name) {
   const char* value = std::getenv(name);
   if (!value || *value == '\0') throw std::runtime_error(std::string(name) + " is not set");
   return value;
+}
+
+/// A whole number from 1 to `most`, or `fallback` when the variable is unset.
+int NumberVariable(const char* name, int fallback, int most) {
+  const char* value = std::getenv(name);
+  if (!value || *value == '\0') return fallback;
+  const std::optional<std::int64_t> number = ParseInteger(value);
+  if (!number || *number < 1 || *number > most) {
+    throw std::runtime_error(std::string(name) + " must be a whole number from 1 to " + std::to_string(most));
+  }
+  return static_cast<int>(*number);
 }
 
 /// Each connection takes a file descriptor, and the usual soft limit would let a few idle clients use them all.
@@ -54,7 +73,12 @@ BackendOptions OptionsOf(const CommandLine& arguments) {
   }
   const std::string app_id = RequiredVariable("TALVOCAR_APP_ID");
   const std::string secret_key = RequiredVariable("TALVOCAR_SECRET_KEY");
-  return {database, settings, BackendKeys{app_id, secret_key}};
+  return {
+      .database_file = database,
+      .settings_file = settings,
+      .keys = BackendKeys{app_id, secret_key},
+      .sign_ups_per_hour = NumberVariable("TALVOCAR_SIGN_UPS_PER_HOUR", kDefaultSignUpsPerHour, kMostSignUpsPerHour),
+      .token_days = NumberVariable("TALVOCAR_TOKEN_DAYS", kDefaultTokenDays, kMostTokenDays)};
 }
 
 Backend OpenBackend(const BackendOptions& options, Chance& chance) {
