@@ -9,6 +9,8 @@
 namespace talvocar::backend {
 namespace {
 
+static_assert(kMaxRecordBytes < kMaxBodyBytes, "the longest game must fit in one request");
+
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 constexpr int kDaysKept = 7;
 
