@@ -52,6 +52,12 @@ bool AnotherHasName(const ScriptCall& call, const std::string& name) {
                               call.player);
 }
 
+/// A player keeps the name that he has, even one that he shares as a guest or that another had alike before blanks
+/// were ignored.
+bool IsOwnName(const ScriptCall& call, const std::string& name) {
+  return call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name);
+}
+
 void RequireFreeName(const ScriptCall& call, const std::string& name) {
   if (AnotherHasName(call, name)) throw Refusal(kStatusTaken, "the nickname is taken");
 }
@@ -91,7 +97,8 @@ Json UserIdExist(const ScriptCall& call) {
 }
 
 Json UserNameExist(const ScriptCall& call) {
-  return {{"IfExist", AnotherHasName(call, ReadName(call.request)) ? 1 : 0}};
+  const std::string name = ReadName(call.request);
+  return {{"IfExist", !IsOwnName(call, name) && AnotherHasName(call, name) ? 1 : 0}};
 }
 
 Json UserCreateNew(const ScriptCall& call) {
@@ -124,8 +131,7 @@ Json UserUpdate(const ScriptCall& call) {
   const Level level = ReadLevel(call.request);
   const std::string friends = call.request.Any("FRIENDS", kMaxFriendsLength);
   RequireAccount(call);
-  // A guest may keep a name that he shares.
-  if (!call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name)) {
+  if (!IsOwnName(call, name)) {
     RequireFreeName(call, name);
     call.database.Execute("UPDATE accounts SET name = ?, name_is_chosen = 1 WHERE profile = ?", name, call.player);
   }

@@ -330,6 +330,8 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   EXPECT_EQ(eve.Run("USERGETINFO", {{"ID", "entity-of-eve"}})["data"]["data"]["NAME"], "ALICE ");
   const WirePlayer ann(send, "password-of-AA11A");
   ann.Run("USERUPDATE", WirePlayer::Account("AA11A", "ALICE"));
+  EXPECT_EQ(eve.Run("USERNAMEEXIST", {{"NAME", "ALICE "}})["IfExist"], 0);
+  EXPECT_EQ(eve.Run("USERNAMEEXIST", {{"NAME", "ALICE"}})["IfExist"], 1);
   eve.Run("USERUPDATE", WirePlayer::Account("EE55E", "ALICE "));
   const WirePlayer third(send, "third", "CC33C");
   for (const char* name : {"ALICE", "ALICE "}) {
