@@ -313,6 +313,19 @@ TEST(SignUps, AreLimitedForEachAddressButAReturningPlayerIsNeverRefused) {
   EXPECT_EQ(sign_in("an hour later", "127.0.0.2"), 200);
 }
 
+TEST(SignUps, FollowSoManyAddressesAtMostAndForgetTheOldestFirst) {
+  SignUpLimit limit(1);
+  const WallTime now{};
+  const auto address = [](std::size_t number) {
+    return "10.0." + std::to_string(number / 256) + '.' + std::to_string(number % 256);
+  };
+  for (std::size_t number = 0; number < SignUpLimit::kMostAddresses; ++number) limit.Allow(address(number), now);
+  EXPECT_FALSE(limit.Allow(address(0), now));
+  EXPECT_TRUE(limit.Allow("10.1.0.0", now));
+  EXPECT_TRUE(limit.Allow(address(0), now)) << "followed longest, so forgotten";
+  EXPECT_FALSE(limit.Allow(address(2), now));
+}
+
 TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   ScratchFolder folder;
   std::ifstream dump(TALVOCAR_VERSION_1_DUMP);
