@@ -92,6 +92,10 @@ DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), 
 
 Point DealerTable::BoardPlace(int index) { return {375 + (index - 2) * kBoardPitch, kBoardY}; }
 
+Rect DealerTable::SwellRoom() {
+  return {kStage.x, kUnderTheBoard.bottom(), kStage.w, kStage.bottom() - kUnderTheBoard.bottom()};
+}
+
 void DealerTable::PlaceSeat(int seat, int seats) {
   const double pitch = variant_ == PokerVariant::kOmaha ? art::kCardIndexWidth + 2 : art::kCardWidth + 8;
   const Point middle = kSeats[seat] + ShiftOf(seat, seats, variant_);

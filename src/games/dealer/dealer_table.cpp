@@ -19,6 +19,15 @@ constexpr double kOffRight = 800;
 constexpr double kOffLeft = -700;
 constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
 
+/// How far `rect` must move to lie inside `room`, which is larger.
+Point ShiftInto(const Rect& rect, const Rect& room) {
+  const auto along = [](double low, double high, double room_low, double room_high) {
+    if (low < room_low) return room_low - low;
+    return high > room_high ? room_high - high : 0.0;
+  };
+  return {along(rect.x, rect.right(), room.x, room.right()), along(rect.y, rect.bottom(), room.y, room.bottom())};
+}
+
 double DrawTilt(Chance& chance) {
   constexpr double kMostTilt = 2;
   return chance.KwRandomNumber(-kMostTilt, kMostTilt);
@@ -121,7 +130,10 @@ std::span<TableCard* const> DealerTable::HoleCards(int seat) const {
 }
 
 void DealerTable::Pulse(int seat, Seconds leg, int legs) {
-  for (TableCard* card : HoleCards(seat)) card->Pulse(leg, legs);
+  Rect swollen;
+  for (const TableCard* card : HoleCards(seat)) swollen = swollen.United(card->SwollenBounds());
+  const Point shift = ShiftInto(swollen, SwellRoom());
+  for (TableCard* card : HoleCards(seat)) card->Pulse(leg, legs, shift);
 }
 
 }  // namespace talvocar::dealer

@@ -63,7 +63,10 @@ class DealerTable {
   /// The slots of a seat that this variant uses.
   std::span<TableCard* const> HoleCards(int seat) const;
   static Point BoardPlace(int index);
+  /// Where swelling cards may reach: they leave the category of the hand in view.
+  static Rect SwellRoom();
   void PlaceSeat(int seat, int seats);
+  /// Swells the seat's cards together, moving them as one as far inwards as keeps them in the swell room.
   void Pulse(int seat, Seconds leg, int legs);
 
   Node& screen_;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "art/cards.h"
 #include "games/cards/card_literal.h"
 #include "games/dealer/dealer_test.h"
 #include "online/game_record.h"
@@ -13,6 +14,10 @@ using testing::IsEmpty;
 
 using DealerGame = DealerTest;
 using DealerDuel = DealerTest;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
 
 TEST_F(DealerGame, TheFirstHandComesAfterTheBannerAndTakesNoAnswerFaceDown) {
   wire.champion = {1000, "[2,-1,-1]"};
@@ -78,6 +83,27 @@ TEST_F(DealerGame, AWrongTapFluttersAndThenTheWinnerIsShown) {
   EXPECT_EQ(At("FLOP_3").position(), nine);
   Wait(2s);
   EXPECT_EQ(At(Slot(1, 3)).position(), nine);
+}
+
+TEST_F(DealerGame, SwellingCardsStayOnTheStageUnderTheCategory) {
+  for (const char* game : {kHoldem, kOmaha}) {
+    DuelAgainst("[4,-1,-1]", 1000, game);
+    const double category_ends = At("txtHelp").Bounds().bottom();  // where the category of the hand shows
+    for (int step = 0; step < 200 && !Shows("WINLOOSE"); ++step) Wait(0.25s);
+    const Rect room{0, category_ends, kStage.w, kStage.h - category_ends};
+    double largest = 1;
+    // Every seat flutters for the time-out, then the winners' cards swell.
+    for (int sample = 0; sample < 60; ++sample) {
+      for (const std::string& card : ShownHoleCards()) {
+        const Node& shown = At(card);
+        largest = std::max(largest, shown.scale());
+        EXPECT_TRUE(Encloses(room, shown.Bounds().Inset(-art::kCardRimReach * shown.scale())))
+            << game << " " << card << " at " << sample;
+      }
+      Wait(0.04s);
+    }
+    EXPECT_GT(largest, 2.4) << game;
+  }
 }
 
 TEST_F(DealerGame, SmallerTablesCloseUpAroundTheMiddle) {

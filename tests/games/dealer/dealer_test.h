@@ -19,10 +19,11 @@ class DealerTest : public GameTest {
   static std::string Player(int seat) { return "PLAYER_" + std::to_string(seat); }
   static std::string Slot(int seat, int slot) { return "OMAHA_" + std::to_string(seat) + "_" + std::to_string(slot); }
 
-  /// Starts a Hold'em duel and waits for the first hand. Seat 1 wins that of the seed 1000.
-  void DuelAgainst(const std::string& rows, int seed = 1000) {
+  /// Starts a duel, in Hold'em unless `game` says otherwise, and waits for the first hand. Seat 1 wins that of the
+  /// seed 1000 in Hold'em.
+  void DuelAgainst(const std::string& rows, int seed = 1000, const char* game = kHoldem) {
     wire.champion = {seed, rows};
-    OpenHub(kHoldem);
+    OpenHub(game);
     StartGame(PlayMode::kDuel);
     WaitForHand();
   }
@@ -30,6 +31,17 @@ class DealerTest : public GameTest {
   /// Waits until the hole cards turn up, which starts the time. Call it on a half second of the game's clock.
   void WaitForHand() {
     for (int step = 0; step < 20 && !(Shows(Player(1)) && FrameAt(Slot(1, 2)) != 1); ++step) Wait(0.5s);
+  }
+
+  /// The hole cards that show, named by their paths.
+  std::vector<std::string> ShownHoleCards() const {
+    std::vector<std::string> cards;
+    for (int seat = 1; seat <= 4; ++seat) {
+      for (int slot = 1; slot <= 4; ++slot) {
+        if (Shows(Slot(seat, slot))) cards.push_back(Slot(seat, slot));
+      }
+    }
+    return cards;
   }
 
   int Seats() const { return Shows(Player(4)) ? 4 : Shows(Player(3)) ? 3 : 2; }
