@@ -81,11 +81,13 @@ DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), 
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     players_[seat] = &screen.Add<O_DEAL_PLAYER>("PLAYER_" + std::to_string(seat + 1));
   }
-  // The hole cards come last, since they grow over the opponents and slide onto the board.
+  // The hole cards come last, since they grow over the opponents and slide onto the board. They have a layer of their
+  // own, in which those that join the board can be put in order.
+  Node& hole_cards = screen.Add<Node>("hole_cards");
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     for (int slot = 0; slot < kMaxHoleCards; ++slot) {
       const std::string name = "OMAHA_" + std::to_string(seat + 1) + "_" + std::to_string(slot + 1);
-      slots_[seat][slot] = &screen.Add<TableCard>(name, kSeats[seat]);
+      slots_[seat][slot] = &hole_cards.Add<TableCard>(name, kSeats[seat]);
     }
   }
 }

@@ -15,6 +15,7 @@ void TableCard::PutFaceDown(double tilt) {
   SetCard(std::nullopt);
   SetRim(std::nullopt);
   SetRotation(tilt);
+  SetScale(1);
   Change(aside_, 0.0);
   SetVisible(true);
 }

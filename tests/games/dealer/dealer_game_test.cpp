@@ -15,6 +15,8 @@ using testing::IsEmpty;
 using DealerGame = DealerTest;
 using DealerDuel = DealerTest;
 
+constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
+
 bool Encloses(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
@@ -103,6 +105,42 @@ TEST_F(DealerGame, SwellingCardsStayOnTheStageUnderTheCategory) {
       Wait(0.04s);
     }
     EXPECT_GT(largest, 2.4) << game;
+  }
+}
+
+TEST_F(DealerGame, EveryWinnerOfASplitPotShowsTheCardsThatPlay) {
+  struct Case {
+    const char* game;
+    int seed;
+    int joining;  ///< Hole cards that join the board, for two winners.
+  };
+  // Hold'em's winners share one place; Omaha's share two: the first at the stage's edge, then two side by side.
+  for (const auto& [game, seed, joining] : {Case{kHoldem, 1017, 2}, Case{kOmaha, 1198, 4}, Case{kOmaha, 1266, 4}}) {
+    DuelAgainst("[2,-1,-1][2,-1,-1]", seed, game);
+    Tap(Player(SeatThat(true)));
+    Wait(4.5s);
+    EXPECT_TRUE(Shows("PLAYER_1/OBJ_AVATAR_WIN") && Shows("PLAYER_2/OBJ_AVATAR_WIN")) << game;
+    double row = 0;  // the cards that make the hands stand in it, those that make room above it
+    for (int place = 1; place <= 5; ++place) row = std::max(row, At("FLOP_" + std::to_string(place)).y());
+    std::vector<Rect> hands;
+    int joined = 0;
+    for (const Node* card : PaintedCards()) {
+      if (card->y() >= kBoardZoneEnd) continue;
+      EXPECT_TRUE(OnTheStage(FaceOf(*card), card->scale())) << game << " " << card->name();
+      if (card->y() != row) continue;
+      hands.push_back(FaceOf(*card));
+      joined += card->name().starts_with("OMAHA_") ? 1 : 0;
+    }
+    EXPECT_EQ(joined, joining) << game;
+    EXPECT_TRUE(EveryIndexShows(hands)) << game;
+
+    Continue();
+    WaitForHand();
+    std::vector<Rect> seats;
+    for (const Node* card : PaintedCards()) {
+      if (card->name().starts_with("OMAHA_")) seats.push_back(FaceOf(*card));
+    }
+    EXPECT_TRUE(EveryIndexShows(seats)) << game << " in the next hand";
   }
 }
 

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "art/cards.h"
 #include "games/cards/showdown.h"
 #include "games/game_test.h"
 #include "games/time_bar.h"
 
 namespace talvocar {
+
+/// The upright face of a card as it stands, leaving its tilt aside.
+inline Rect FaceOf(const Node& card) {
+  return Rect::Around(card.position(), card.width() * card.scale(), card.height() * card.scale());
+}
+
+/// Whether the rank and suit down each card's left side show past the cards painted after it. The faces are given in
+/// the order in which they are painted.
+inline bool EveryIndexShows(const std::vector<Rect>& faces) {
+  constexpr double kTolerance = 1e-6;
+  for (std::size_t under = 0; under < faces.size(); ++under) {
+    const Rect& face = faces[under];
+    const double index_ends = face.x + art::kCardIndexWidth * face.w / art::kCardWidth;
+    for (std::size_t over = under + 1; over < faces.size(); ++over) {
+      const Rect& later = faces[over];
+      const bool meets_across = later.x < index_ends - kTolerance && later.right() > face.x + kTolerance;
+      if (meets_across && later.y < face.bottom() && later.bottom() > face.y) return false;
+    }
+  }
+  return true;
+}
+
+/// Whether a card with a rim of `scale` times its full reach lies on the stage.
+inline bool OnTheStage(const Rect& face, double scale) {
+  const Rect drawn = face.Inset(-art::kCardRimReach * scale);
+  return drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= kStage.right() && drawn.bottom() <= kStage.bottom();
+}
 
 /// Plays the dealer game by what the screen shows.
 class DealerTest : public GameTest {
@@ -41,6 +70,18 @@ class DealerTest : public GameTest {
         if (Shows(Slot(seat, slot))) cards.push_back(Slot(seat, slot));
       }
     }
+    return cards;
+  }
+
+  /// The cards of the board and of the seats that show, in the order in which they are painted.
+  std::vector<const Node*> PaintedCards() const {
+    std::vector<const Node*> cards;
+    const std::function<void(const Node&)> visit = [&cards, &visit](const Node& node) {
+      if (!node.visible()) return;
+      if (node.name().starts_with("FLOP_") || node.name().starts_with("OMAHA_")) cards.push_back(&node);
+      for (const auto& child : node.children()) visit(*child);
+    };
+    visit(At("O_DEAL_MAIN"));
     return cards;
   }
 
