@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,8 +46,8 @@ class O_APP : public Node, public SavedState, public RunState {
   int GetNewSeed() const;
   /// Awards experience through the hub; with no hub open it is dropped.
   void AddXp(XpKind kind);
-  /// Offers an interstitial advert.
-  void Show_Inter();
+  /// Offers an interstitial advert, and tells whether one shows; `on_closed` then runs once the player has closed it.
+  bool Show_Inter(std::function<void()> on_closed = {});
   /// Lets the open module save what it must before the application ends.
   void Exit();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -79,7 +80,8 @@ class O_MENU_GAME : public Hub, public GameHost {
   void StartBeatYesterday();
   void StartGameOfTheDay();
   void RefuseStart(std::string reason);
-  ScoredGame& CreateScreen();
+  /// Makes the game's screen and starts it with `open`, under the interstitial that may come first.
+  void CreateScreen(const std::function<void(ScoredGame&)>& open);
 
   Game game_;
   PlayMode CurentMode = PlayMode::kFree;  ///< The chosen mode.
