@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/adverts.h"
@@ -58,8 +59,8 @@ class O_APP : public Node, public SavedState, public RunState {
 
   /// Alerts stack, and each removes itself.
   void Alert(std::string text);
-  /// So do congratulations.
-  void NextLevel(Congratulation kind);
+  /// So do congratulations. `game` is the one that earned it, where one did.
+  void NextLevel(Congratulation kind, std::optional<Game> game = std::nullopt);
   /// Puts the open congratulations back on top, over a dialog that has opened since in the same moment.
   void RaiseCongratulations();
   /// Shows or removes the wait overlay; `check` words it for the test of a nickname.

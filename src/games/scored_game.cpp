@@ -81,7 +81,7 @@ void ScoredGame::HighlightGameOver(bool forfeits) {
     const Verdict verdict = forfeits ? Verdict::kLost : VerdictByTotals(Score, VilainScore);
     if (verdict == Verdict::kWon) {
       fg.AddXp(XpKind::BYC_BEAT);
-      fg.NextLevel(Congratulation::kChampionBeaten);
+      fg.NextLevel(Congratulation::kChampionBeaten, game_);
     }
     fg.iO_ENDGAME->OpenOnLineDefi(verdict, DefiObj, Score, VilainScore);
   } else {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/dialog_routes.h"
 #include "app/game.h"
+#include "platform/game_code.h"
 #include "stage/text.h"
 #include "ui/congratulation.h"
 #include "ui/screen.h"
@@ -68,10 +70,10 @@ class O_QUITGAME : public Question {
   Text* question_;  ///< What leaving means.
 };
 
-/// A full-screen congratulation.
+/// A full-screen congratulation. `game` is the one that earned it, where one did.
 class O_NEXTLEVEL : public Screen {
  public:
-  O_NEXTLEVEL(O_APP& app, Congratulation kind);
+  O_NEXTLEVEL(O_APP& app, Congratulation kind, std::optional<Game> game);
 
   void Open() { Present(); }
 

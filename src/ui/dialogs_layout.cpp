@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "art/cards.h"
 #include "art/type.h"
 #include "ui/dialogs.h"
@@ -48,13 +50,20 @@ struct Praise {
   const char* text;
 };
 
-Praise PraiseFor(Congratulation kind) {
+constexpr bool IsPatience(Game game) { return game == Game::kPatienceClassic || game == Game::kPatienceReplace; }
+
+Praise PraiseFor(Congratulation kind, std::optional<Game> game) {
   constexpr Praise kPraises[] = {
       {"star", "NEW LEVEL", "You have earned a star. It shows under your name on every leaderboard."},
       {"military_tech", "CHAMPION BEATEN", "Same cards, same clock, and you outscored yesterday's champion."},
       {"emoji_events", "TODAY'S CHAMPION", "Yours was the best game of yesterday. Today, everybody plays against you."},
   };
-  return kPraises[static_cast<int>(kind) - 1];
+  Praise praise = kPraises[static_cast<int>(kind) - 1];
+  // Patience has no clock: its duel is the same cards in the same order, and the higher total.
+  if (kind == Congratulation::kChampionBeaten && game && IsPatience(*game)) {
+    praise.text = "Same cards in the same order, and you outscored yesterday's champion.";
+  }
+  return praise;
 }
 
 }  // namespace
@@ -96,8 +105,8 @@ O_QUITGAME::O_QUITGAME(O_APP& app) : Question(app, "iO_QUITGAME") {
   AddNoAndYes(*this, 904, "NO, PLAY ON", "YES, LEAVE", Accent::kNo);
 }
 
-O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind) : Screen(app, "O_NEXTLEVEL") {
-  const Praise praise = PraiseFor(kind);
+O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind, std::optional<Game> game) : Screen(app, "O_NEXTLEVEL") {
+  const Praise praise = PraiseFor(kind, game);
   SetFrame(static_cast<int>(kind));
   Add<O_BG>(O_BG::Look::kFelt);
   Add<Picture>("rays", Rect::Around({375, 400}, 560), DrawRays);
