@@ -75,6 +75,8 @@ class O_MENU_GAME : public Hub, public GameHost {
   BoardCode todays_board() const { return {game_, BoardOf(CurentMode, Scope::kToday)}; }
   /// Whether the chosen mode has what it needs to deal a game.
   bool HasGame() const;
+  /// Why a mode that needs the day's deal has none.
+  StartArea::Closure WhyClosed() const;
   void PressStart();
   void StartChosenMode();
   void StartBeatYesterday();

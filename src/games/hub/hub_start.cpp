@@ -28,10 +28,15 @@ void O_MENU_GAME::RetourLoadTimer() {
 
 void O_MENU_GAME::GestionToucheStart() {
   if (CurentMode == PlayMode::kFree) return start_->ShowStart();
-  if (!MENU_RANKING->day_is_running()) return start_->ShowClosed();
+  if (!MENU_RANKING->day_is_running()) return start_->ShowClosed(WhyClosed());
   start_->ShowBusy();
   fg.TodaySeed = 0;
   fg.iO_WEB->GestionToucheStart(game_, CurentMode, todays_board());
+}
+
+StartArea::Closure O_MENU_GAME::WhyClosed() const {
+  if (fg.gOffLine) return StartArea::Closure::kOutOfDate;
+  return fg.IsConnect ? StartArea::Closure::kNoDeal : StartArea::Closure::kOffline;
 }
 
 void O_MENU_GAME::RetourGestionToucheStart(const StartPermission& permission) {
