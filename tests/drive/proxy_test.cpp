@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <array>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "games/cards/showdown.h"
@@ -281,12 +283,17 @@ TEST_F(Proxy, AServerThatTheApplicationCannotVerifyIsNotUsed) {
 TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
   QFile authority(PathOf(Scratch("proxy.pem")));
   ASSERT_TRUE(authority.open(QIODevice::ReadOnly));
-  HttpTransport transport(address(), BackendClient::kPatience, authority.readAll().toStdString());
+  const std::string trusted = authority.readAll().toStdString();
+  std::array<std::unique_ptr<HttpTransport>, 4> players;  // at once, so that the rate is outrun even on a slow machine
+  for (auto& player : players) player = std::make_unique<HttpTransport>(address(), BackendClient::kPatience, trusted);
+  const auto wait_for_all = [&] {
+    for (const auto& player : players) EXPECT_TRUE(player->Wait(std::chrono::milliseconds(kPatienceMs)));
+  };
+
   WireAnswer answer;
   const auto status_of = [&](const std::string& body) {
-    answer = {-1};
-    transport.Post({"/v1/scripts/GETSEED", "", body}, [&](WireAnswer given) { answer = std::move(given); });
-    transport.Wait(std::chrono::milliseconds(kPatienceMs));
+    players[0]->Post({"/v1/scripts/GETSEED", "", body}, [&](WireAnswer given) { answer = std::move(given); });
+    wait_for_all();
     return answer.status;
   };
   EXPECT_EQ(status_of(std::string(257 * 1024, ' ')), 413);
@@ -294,10 +301,17 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
   EXPECT_EQ(status_of("{}"), 401) << "what is let through reaches the server";
 
   constexpr int kBurst = 200;  // as the site allows one address
-  int sent = 1;
-  while (sent < 2 * kBurst && status_of("{}") != 429) ++sent;
-  EXPECT_GT(sent, kBurst);
-  EXPECT_LT(sent, 2 * kBurst);
+  int let_through = 0;
+  int refused = 0;
+  for (int round = 0; round < 2 * kBurst / static_cast<int>(players.size()) && refused == 0; ++round) {
+    for (const auto& player : players) {
+      player->Post({"/v1/scripts/GETSEED", "", "{}"},
+                   [&](const WireAnswer& given) { ++(given.status == 429 ? refused : let_through); });
+    }
+    wait_for_all();
+  }
+  EXPECT_GE(let_through, kBurst);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
