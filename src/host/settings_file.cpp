@@ -35,7 +35,7 @@ bool HoldsCertificate(const std::string& pem) {
                                                         BIO_free);
   const std::unique_ptr<X509, decltype(&X509_free)> first(PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr),
                                                           X509_free);
-  ERR_clear_error();  // a file without one leaves its complaint behind
+  ERR_clear_error();  // a failed read leaves its complaint on the thread's queue, where a later call would find it
   return first != nullptr;
 }
 
