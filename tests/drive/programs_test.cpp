@@ -66,6 +66,10 @@ TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
   std::filesystem::create_directory(scratch / "talvocar");
   std::ofstream(scratch / "talvocar/settings.conf") << "colour = red";
   expect_refusal("talvocar", "", "settings.conf: line 1");
+  std::ofstream(scratch / "talvocar/settings.conf") << "ca_file = missing.pem";
+  expect_refusal("talvocar", "", "ca_file missing.pem cannot be read");
+  std::ofstream(scratch / "talvocar/settings.conf") << "ca_file = talvocar/settings.conf";
+  expect_refusal("talvocar-drive", "", "ca_file talvocar/settings.conf holds no PEM certificate");
   EXPECT_EQ(Run("talvocar", "--version").status, 0);
 }
 
