@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,23 +19,46 @@ constexpr int kMaxRequestDepth = kMaxJsonDepth / 2;
 struct Script {
   std::string_view name;
   Json (*run)(const ScriptCall&);
+  /// Those that write start in a write transaction; the others, which may still write once in a while, in a read one.
+  bool writes;
 };
+
+constexpr bool kReads = false;
+constexpr bool kWrites = true;
 
 constexpr Script kScripts[] = {
-    {"GETVERSION", GetVersion},           {"USERIDEXIST", UserIdExist},
-    {"USERCREATENEW", UserCreateNew},     {"USERGETINFO", UserGetInfo},
-    {"USERNAMEEXIST", UserNameExist},     {"USERUPDATE", UserUpdate},
-    {"PUSHLEADERBOARD", PushLeaderboard}, {"GETLEADERBOARD", GetLeaderboard},
-    {"TOUCHESTART", ToucheStart},         {"GETSEED", GetSeed},
-    {"SAVEPARTIE", SavePartie},
+    {"GETVERSION", GetVersion, kReads},
+    {"USERIDEXIST", UserIdExist, kReads},
+    {"USERCREATENEW", UserCreateNew, kWrites},
+    {"USERGETINFO", UserGetInfo, kReads},
+    {"USERNAMEEXIST", UserNameExist, kReads},
+    {"USERUPDATE", UserUpdate, kWrites},
+    {"PUSHLEADERBOARD", PushLeaderboard, kWrites},
+    {"GETLEADERBOARD", GetLeaderboard, kReads},
+    {"TOUCHESTART", ToucheStart, kReads},
+    {"GETSEED", GetSeed, kReads},
+    {"SAVEPARTIE", SavePartie, kWrites},
 };
 
-const Script& FindScript(std::string_view name) {
+/// The script of that name, or null.
+const Script* FindScript(std::string_view name) {
   for (const Script& script : kScripts) {
-    if (script.name == name) return script;
+    if (script.name == name) return &script;
   }
-  throw Refusal(kStatusNotFound, "unknown script");
+  return nullptr;
 }
+
+/// Until it ends, what the connection runs may only read.
+class ReadingOnly {
+ public:
+  explicit ReadingOnly(Database& database) : database_(database) { database_.set_reading(true); }
+  ~ReadingOnly() { database_.set_reading(false); }
+  ReadingOnly(const ReadingOnly&) = delete;
+  ReadingOnly& operator=(const ReadingOnly&) = delete;
+
+ private:
+  Database& database_;
+};
 
 Json ParseBody(const std::string& text) {
   if (text.size() > kMaxBodyBytes) throw Refusal(kStatusTooLarge, "the body is too large");
@@ -50,24 +74,58 @@ WireAnswer ErrorAnswer(int status, std::string_view reason) {
 }
 
 Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
-    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), database_(options_.database_file) {}
+    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), connections_(options_.database_file) {
+  rankings_.Load(connections_.first());
+}
 
 WireAnswer Backend::Handle(const WireRequest& request) {
   try {
     const std::string_view path = request.path;
     if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
     const Json body = ParseBody(request.body);
-    SQLite::Transaction transaction(database_.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-    const Json data =
-        path == kSignInPath ? SignIn(body) : RunScript(path.substr(kScriptsPath.size()), request.token, body);
-    transaction.commit();
-    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})};
+    const bool signs_in = path == kSignInPath;
+    const Script* script = signs_in ? nullptr : FindScript(path.substr(kScriptsPath.size()));
+    const Work work = [&](Database& database) {
+      return signs_in ? SignIn(database, body)
+                      : RunScript(database, script ? script->run : nullptr, request.token, body);
+    };
+    const ConnectionPool::Lease database = connections_.Take();
+    std::optional<Json> data;
+    if (script && !script->writes) data = TryReading(*database, work);
+    if (!data) data = Write(*database, work);
+    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", *data}})};
   } catch (const Refusal& refusal) {
     return ErrorAnswer(refusal.status, refusal.what());
   }
 }
 
-Json Backend::SignIn(const Json& body) {
+std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
+  const ReadingOnly reading(database);
+  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+  try {
+    Json data = work(database);
+    transaction.commit();
+    return data;
+  } catch (const WriteNeeded&) {
+    return std::nullopt;
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() == SQLITE_READONLY) return std::nullopt;
+    throw;
+  }
+}
+
+Json Backend::Write(Database& database, const Work& work) {
+  const std::unique_lock turn = connections_.TakeWriteTurn();
+  database.TakeScoreChanges();  // what a refused write left behind was rolled back
+  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
+  Json data = work(database);
+  transaction.commit();
+  // Still in the write turn, so that the rankings follow the commits in their order.
+  rankings_.Apply(database.TakeScoreChanges());
+  return data;
+}
+
+Json Backend::SignIn(Database& database, const Json& body) {
   const Request request(body);
   if (const std::optional<BackendKeys>& keys = options_.keys) {
     const bool right_app = SameSecret(request.Text("appId", kMaxBodyBytes), keys->app_id);
@@ -77,14 +135,15 @@ Json Backend::SignIn(const Json& body) {
   request.CheckClaims({"profileId"});
   const std::string anonymous_id = request.Text("anonymousId");
   Request::Require(!anonymous_id.empty(), "anonymousId");
-  return OpenSession(database_, anonymous_id);
+  return OpenSession(database, anonymous_id);
 }
 
-Json Backend::RunScript(std::string_view name, const std::string& token, const Json& body) {
-  const ProfileKey player = OwnerOfToken(database_, token);
+Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body) {
+  const ProfileKey player = OwnerOfToken(database, token);
+  if (!script) throw Refusal(kStatusNotFound, "unknown script");
   const auto today = static_cast<int>(std::chrono::floor<std::chrono::days>(clock_()).time_since_epoch().count());
-  return {
-      {"response", FindScript(name).run({database_, player, Request(body), today, chance_, options_.settings_file})}};
+  const ScriptCall call{database, player, Request(body), today, chance_, options_.settings_file, rankings_};
+  return {{"response", script(call)}};
 }
 
 }  // namespace talvocar::backend
