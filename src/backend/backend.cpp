@@ -19,7 +19,8 @@ constexpr int kMaxRequestDepth = kMaxJsonDepth / 2;
 struct Script {
   std::string_view name;
   Json (*run)(const ScriptCall&);
-  /// Those that write start in a write transaction; the others, which may still write once in a while, in a read one.
+  /// Those that always write start in a write transaction; the others, which may write once in a while (a score that
+  /// beats the player's best, a day's first seed), in a read one.
   bool writes;
 };
 
@@ -122,6 +123,7 @@ Json Backend::Write(Database& database, const Work& work) {
   transaction.commit();
   // Still in the write turn, so that the rankings follow the commits in their order.
   rankings_.Apply(database.TakeScoreChanges());
+  connections_.Committed();
   return data;
 }
 

@@ -93,7 +93,13 @@ bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)"
 namespace talvocar::backend {
 
 void Database::set_reading(bool reading) {
-  connection_.exec(reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
+  // Prepared once, as this runs twice for every read.
+  std::unique_ptr<SQLite::Statement>& pragma = reading ? start_reading_ : stop_reading_;
+  if (!pragma)
+    pragma =
+        std::make_unique<SQLite::Statement>(connection_, reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
+  pragma->exec();
+  pragma->reset();
   reading_ = reading;
 }
 

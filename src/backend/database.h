@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -94,6 +95,8 @@ class Database {
 
   SQLite::Database connection_;
   bool reading_ = false;
+  std::unique_ptr<SQLite::Statement> start_reading_;
+  std::unique_ptr<SQLite::Statement> stop_reading_;
   std::vector<ScoreChange> score_changes_;
   /// The columns of `scores` that give a change, by their place in the table.
   int day_column_ = -1;
