@@ -131,32 +131,36 @@ void Populate(const std::string& file, int players, std::ostream* logins) {
   database.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+/// Reads the command line and fills the database that it names. Throws on any fault.
+void Populate(const CommandLine& arguments) {
+  if (const auto& fault = arguments.fault()) throw std::runtime_error(*fault);
+  const std::optional<std::int64_t> players = ParseInteger(arguments.ValueOr("--players", ""));
+  const std::string database = arguments.ValueOr("--db", "");
+  if (database.empty() || !players || *players < 1 || *players > kCodeCount) {
+    throw std::runtime_error("--db FILE and --players 1 to 1423656 are needed");
+  }
+  const std::string logins_file = arguments.ValueOr("--logins", "");
+  std::optional<std::ofstream> logins;
+  if (!logins_file.empty()) logins.emplace(logins_file);
+  if (logins && !*logins) throw std::runtime_error("cannot write " + logins_file);
+  Populate(database, static_cast<int>(*players), logins ? &*logins : nullptr);
+  if (logins && !logins->flush()) throw std::runtime_error("cannot write " + logins_file);
+}
+
 }  // namespace
 }  // namespace talvocar::backend
 
 int main(int argc, char** argv) {
-  using namespace talvocar::backend;
   const talvocar::CommandLine arguments(argc, argv, {"--help"}, {"--db", "--players", "--logins"});
-  if (arguments.Has("--help")) {
-    std::cout << kUsage;
-    return EXIT_SUCCESS;
-  }
-  const std::optional<std::int64_t> players = talvocar::ParseInteger(arguments.ValueOr("--players", ""));
-  const std::string database = arguments.ValueOr("--db", "");
-  if (arguments.fault() || database.empty() || !players || *players < 1 || *players > kCodeCount) {
-    std::cerr << "talvocar-populate: " << arguments.fault().value_or("--db FILE and --players 1 to 1423656 are needed")
-              << '\n';
-    return EXIT_FAILURE;
-  }
   try {
-    std::optional<std::ofstream> logins;
-    if (arguments.Has("--logins")) logins.emplace(arguments.ValueOr("--logins", ""));
-    if (logins && !*logins) throw std::runtime_error("cannot write " + arguments.ValueOr("--logins", ""));
-    Populate(database, static_cast<int>(*players), logins ? &*logins : nullptr);
-    if (logins && !logins->flush()) throw std::runtime_error("cannot write " + arguments.ValueOr("--logins", ""));
+    if (arguments.Has("--help")) {
+      std::cout << talvocar::backend::kUsage;
+    } else {
+      talvocar::backend::Populate(arguments);
+    }
+    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "talvocar-populate: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
-  return EXIT_SUCCESS;
 }
