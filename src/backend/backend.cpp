@@ -34,7 +34,7 @@ constexpr Script kScripts[] = {
     {"USERGETINFO", UserGetInfo, kReads},
     {"USERNAMEEXIST", UserNameExist, kReads},
     {"USERUPDATE", UserUpdate, kWrites},
-    {"PUSHLEADERBOARD", PushLeaderboard, kWrites},
+    {"PUSHLEADERBOARD", PushLeaderboard, kReads},
     {"GETLEADERBOARD", GetLeaderboard, kReads},
     {"TOUCHESTART", ToucheStart, kReads},
     {"GETSEED", GetSeed, kReads},
