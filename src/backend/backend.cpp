@@ -28,16 +28,11 @@ constexpr bool kReads = false;
 constexpr bool kWrites = true;
 
 constexpr Script kScripts[] = {
-    {"GETVERSION", GetVersion, kReads},
-    {"USERIDEXIST", UserIdExist, kReads},
-    {"USERCREATENEW", UserCreateNew, kWrites},
-    {"USERGETINFO", UserGetInfo, kReads},
-    {"USERNAMEEXIST", UserNameExist, kReads},
-    {"USERUPDATE", UserUpdate, kWrites},
-    {"PUSHLEADERBOARD", PushLeaderboard, kReads},
-    {"GETLEADERBOARD", GetLeaderboard, kReads},
-    {"TOUCHESTART", ToucheStart, kReads},
-    {"GETSEED", GetSeed, kReads},
+    {"GETVERSION", GetVersion, kReads},           {"USERIDEXIST", UserIdExist, kReads},
+    {"USERCREATENEW", UserCreateNew, kWrites},    {"USERGETINFO", UserGetInfo, kReads},
+    {"USERNAMEEXIST", UserNameExist, kReads},     {"USERUPDATE", UserUpdate, kWrites},
+    {"PUSHLEADERBOARD", PushLeaderboard, kReads}, {"GETLEADERBOARD", GetLeaderboard, kReads},
+    {"TOUCHESTART", ToucheStart, kReads},         {"GETSEED", GetSeed, kReads},
     {"SAVEPARTIE", SavePartie, kWrites},
 };
 
