@@ -35,9 +35,13 @@ void TopFiveAndOwnRank(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("talvocar-" + RandomUuid());
   std::filesystem::create_directory(folder);
   Chance chance(1);
+  {
+    // Filled before the back-end opens it, as a server meets its database, so that the rankings are read from it.
+    Database database(folder / "bench.db");
+    Fill(database, chance, static_cast<int>(state.range(0)));
+  }
   Backend backend(
       {folder / "bench.db"}, [] { return WallTime(); }, chance);
-  Fill(backend.database(), chance, static_cast<int>(state.range(0)));
 
   std::vector<double> times;
   for ([[maybe_unused]] auto iteration : state) {

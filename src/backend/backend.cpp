@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,23 +19,42 @@ constexpr int kMaxRequestDepth = kMaxJsonDepth / 2;
 struct Script {
   std::string_view name;
   Json (*run)(const ScriptCall&);
+  /// Those that always write start in a write transaction; the others, which may write once in a while (a score that
+  /// beats the player's best, a day's first seed), in a read one.
+  bool writes;
 };
+
+constexpr bool kReads = false;
+constexpr bool kWrites = true;
 
 constexpr Script kScripts[] = {
-    {"GETVERSION", GetVersion},           {"USERIDEXIST", UserIdExist},
-    {"USERCREATENEW", UserCreateNew},     {"USERGETINFO", UserGetInfo},
-    {"USERNAMEEXIST", UserNameExist},     {"USERUPDATE", UserUpdate},
-    {"PUSHLEADERBOARD", PushLeaderboard}, {"GETLEADERBOARD", GetLeaderboard},
-    {"TOUCHESTART", ToucheStart},         {"GETSEED", GetSeed},
-    {"SAVEPARTIE", SavePartie},
+    {"GETVERSION", GetVersion, kReads},           {"USERIDEXIST", UserIdExist, kReads},
+    {"USERCREATENEW", UserCreateNew, kWrites},    {"USERGETINFO", UserGetInfo, kReads},
+    {"USERNAMEEXIST", UserNameExist, kReads},     {"USERUPDATE", UserUpdate, kWrites},
+    {"PUSHLEADERBOARD", PushLeaderboard, kReads}, {"GETLEADERBOARD", GetLeaderboard, kReads},
+    {"TOUCHESTART", ToucheStart, kReads},         {"GETSEED", GetSeed, kReads},
+    {"SAVEPARTIE", SavePartie, kWrites},
 };
 
-const Script& FindScript(std::string_view name) {
+/// The script of that name, or null.
+const Script* FindScript(std::string_view name) {
   for (const Script& script : kScripts) {
-    if (script.name == name) return script;
+    if (script.name == name) return &script;
   }
-  throw Refusal(kStatusNotFound, "unknown script");
+  return nullptr;
 }
+
+/// Until it ends, what the connection runs may only read.
+class ReadingOnly {
+ public:
+  explicit ReadingOnly(Database& database) : database_(database) { database_.set_reading(true); }
+  ~ReadingOnly() { database_.set_reading(false); }
+  ReadingOnly(const ReadingOnly&) = delete;
+  ReadingOnly& operator=(const ReadingOnly&) = delete;
+
+ private:
+  Database& database_;
+};
 
 Json ParseBody(const std::string& text) {
   if (text.size() > kMaxBodyBytes) throw Refusal(kStatusTooLarge, "the body is too large");
@@ -50,7 +70,8 @@ WireAnswer ErrorAnswer(int status, std::string_view reason) {
 }
 
 Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
-    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), database_(options_.database_file) {
+    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), connections_(options_.database_file) {
+  rankings_.Load(connections_.first());
   if (options_.sign_ups_per_hour) sign_ups_.emplace(*options_.sign_ups_per_hour);
 }
 
@@ -59,17 +80,50 @@ WireAnswer Backend::Handle(const WireRequest& request) {
     const std::string_view path = request.path;
     if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
     const Json body = ParseBody(request.body);
-    SQLite::Transaction transaction(database_.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-    const Json data = path == kSignInPath ? SignIn(body, request.address)
-                                          : RunScript(path.substr(kScriptsPath.size()), request.token, body);
-    transaction.commit();
-    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})};
+    const bool signs_in = path == kSignInPath;
+    const Script* script = signs_in ? nullptr : FindScript(path.substr(kScriptsPath.size()));
+    const Work work = [&](Database& database) {
+      return signs_in ? SignIn(database, body, request.address)
+                      : RunScript(database, script ? script->run : nullptr, request.token, body);
+    };
+    const ConnectionPool::Lease database = connections_.Take();
+    std::optional<Json> data;
+    if (script && !script->writes) data = TryReading(*database, work);
+    if (!data) data = Write(*database, work);
+    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", *data}})};
   } catch (const Refusal& refusal) {
     return ErrorAnswer(refusal.status, refusal.what());
   }
 }
 
-Json Backend::SignIn(const Json& body, const std::string& address) {
+std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
+  const ReadingOnly reading(database);
+  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+  try {
+    Json data = work(database);
+    transaction.commit();
+    return data;
+  } catch (const WriteNeeded&) {
+    return std::nullopt;
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() == SQLITE_READONLY) return std::nullopt;
+    throw;
+  }
+}
+
+Json Backend::Write(Database& database, const Work& work) {
+  const std::unique_lock turn = connections_.TakeWriteTurn();
+  database.TakeScoreChanges();  // what a refused write left behind was rolled back
+  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
+  Json data = work(database);
+  transaction.commit();
+  // Still in the write turn, so that the rankings follow the commits in their order.
+  rankings_.Apply(database.TakeScoreChanges());
+  connections_.Committed();
+  return data;
+}
+
+Json Backend::SignIn(Database& database, const Json& body, const std::string& address) {
   const Request request(body);
   if (const std::optional<BackendKeys>& keys = options_.keys) {
     const bool right_app = SameSecret(request.Text("appId", kMaxBodyBytes), keys->app_id);
@@ -81,19 +135,23 @@ Json Backend::SignIn(const Json& body, const std::string& address) {
   Request::Require(!anonymous_id.empty(), "anonymousId");
   // Only a new profile counts: a player who signs in again is never refused.
   const bool limited = sign_ups_ && !address.empty();
-  if (limited && !HasProfile(database_, anonymous_id) && !sign_ups_->Allow(address, clock_())) {
+  if (limited && !HasProfile(database, anonymous_id) && !sign_ups_->Allow(address, clock_())) {
     throw Refusal(kStatusTooManyRequests, "too many new players from this address");
   }
-  return OpenSession(database_, anonymous_id, Today(), options_.token_days);
+  return OpenSession(database, anonymous_id, Today(), options_.token_days);
 }
 
-Json Backend::RunScript(std::string_view name, const std::string& token, const Json& body) {
+Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body) {
   const int today = Today();
-  const Session session = FindSession(database_, token, today, options_.token_days);
-  // Apart from the script's own work, and once a day at most.
-  if (session.use_to_note) NoteTokenUse(database_, token, today);
-  return {{"response",
-           FindScript(name).run({database_, session.owner, Request(body), today, chance_, options_.settings_file})}};
+  const Session session = FindSession(database, token, today, options_.token_days);
+  if (!script) throw Refusal(kStatusNotFound, "unknown script");
+  // Once a day at most; inside a read, it turns the request into a write.
+  if (session.use_to_note) {
+    database.WillWrite();
+    NoteTokenUse(database, token, today);
+  }
+  const ScriptCall call{database, session.owner, Request(body), today, chance_, options_.settings_file, rankings_};
+  return {{"response", script(call)}};
 }
 
 int Backend::Today() const {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "backend/connection_pool.h"
 #include "backend/database.h"
+#include "backend/rankings.h"
 #include "backend/sign_up_limit.h"
 #include "platform/backend_client.h"
 #include "platform/runtime.h"
@@ -26,32 +28,45 @@ struct BackendOptions {
   int token_days = kDefaultTokenDays;  ///< A token unused for longer is refused.
 };
 
+struct ScriptCall;
+
 WireAnswer ErrorAnswer(int status, std::string_view reason);
 
-/// Sign-in and the eleven cloud scripts, whatever carries the requests. One thread at a time may use it.
+/// Sign-in and the eleven cloud scripts, whatever carries the requests. Any number of threads may use it at once: a
+/// request that only reads runs beside the others, and those that write take turns.
 class Backend {
  public:
   using Clock = std::function<WallTime()>;
 
-  /// Throws if the database cannot be opened.
+  /// Throws if the database cannot be opened. The clock may be read by several threads at once; `chance` is drawn only
+  /// by a write, one at a time.
   Backend(BackendOptions options, Clock clock, Chance& chance);
 
   /// A request is one transaction: it is committed before its answer exists, and a refused one changes nothing. Throws
   /// only when the storage fails.
   WireAnswer Handle(const WireRequest& request);
 
-  Database& database() { return database_; }
+  /// For a look at the tables between requests. What is written through it escapes the rankings.
+  Database& database() { return connections_.first(); }
+  const Rankings& rankings() const { return rankings_; }
 
  private:
-  Json SignIn(const Json& body, const std::string& address);
-  Json RunScript(std::string_view name, const std::string& token, const Json& body);
+  using ScriptRun = Json (*)(const ScriptCall&);
+  using Work = std::function<Json(Database&)>;
+
+  /// The answer of a read transaction, or none if the work turned out to write.
+  static std::optional<Json> TryReading(Database& database, const Work& work);
+  Json Write(Database& database, const Work& work);
+  Json SignIn(Database& database, const Json& body, const std::string& address);
+  Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body);
   /// UTC days since the Unix epoch.
   int Today() const;
 
   BackendOptions options_;
   Clock clock_;
   Chance& chance_;
-  Database database_;
+  ConnectionPool connections_;
+  Rankings rankings_;
   std::optional<SignUpLimit> sign_ups_;
 };
 

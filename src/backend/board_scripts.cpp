@@ -69,11 +69,7 @@ Json OwnEntry(const ScriptCall& call, const Board& board) {
       "SELECT id, score FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day, board.code, call.player);
   if (!own.executeStep()) return Json::array();
   const int score = own.getColumn("score").getInt();
-  // Two ranges of one index; joined by OR they would be one scan of the whole board.
-  const std::int64_t ahead = call.database.Integer(
-      "SELECT (SELECT count(*) FROM scores WHERE day = ?1 AND board = ?2 AND score > ?3) + "
-      "(SELECT count(*) FROM scores WHERE day = ?1 AND board = ?2 AND score = ?3 AND id < ?4)",
-      board.day, board.code, score, own.getColumn("id").getInt64());
+  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, score, own.getColumn("id").getInt64());
   return Json::array({Json{{"rank", ahead + 1}, {"score", score}}});
 }
 

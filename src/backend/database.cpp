@@ -1,8 +1,11 @@
 #include "backend/database.h"
 
 #include <SQLiteCpp/Transaction.h>
+// The hook that sees each change of a row; Debian's SQLite has it.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace talvocar::backend {
@@ -111,5 +114,57 @@ Database::Database(const std::filesystem::path& file)
 }
 
 bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
+
+}  // namespace talvocar::backend
+
+namespace talvocar::backend {
+
+void Database::set_reading(bool reading) {
+  // Prepared once, as this runs twice for every read.
+  std::unique_ptr<SQLite::Statement>& pragma = reading ? start_reading_ : stop_reading_;
+  if (!pragma)
+    pragma =
+        std::make_unique<SQLite::Statement>(connection_, reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
+  pragma->exec();
+  pragma->reset();
+  reading_ = reading;
+}
+
+void Database::WillWrite() const {
+  if (reading_) throw WriteNeeded{};
+}
+
+void Database::WatchScores() {
+  SQLite::Statement column(connection_, "SELECT cid, name FROM pragma_table_info('scores')");
+  while (column.executeStep()) {
+    const std::string name = column.getColumn(1).getString();
+    const int place = column.getColumn(0).getInt();
+    if (name == "day") day_column_ = place;
+    if (name == "board") board_column_ = place;
+    if (name == "score") score_column_ = place;
+  }
+  if (day_column_ < 0 || board_column_ < 0 || score_column_ < 0) throw DamagedDatabase("the scores lack a column");
+  sqlite3_preupdate_hook(connection_.getHandle(), NoteChange, this);
+}
+
+void Database::NoteChange(void* database, sqlite3* /*connection*/, int operation, const char* schema, const char* table,
+                          long long old_id, long long new_id) {
+  if (std::strcmp(schema, "main") != 0 || std::strcmp(table, "scores") != 0) return;
+  auto& self = *static_cast<Database*>(database);
+  if (operation != SQLITE_INSERT) self.NoteRow(false, old_id, sqlite3_preupdate_old);
+  if (operation != SQLITE_DELETE) self.NoteRow(true, new_id, sqlite3_preupdate_new);
+}
+
+void Database::NoteRow(bool added, std::int64_t id, int (*column)(sqlite3*, int, sqlite3_value**)) {
+  sqlite3* handle = connection_.getHandle();
+  sqlite3_value* day = nullptr;
+  sqlite3_value* board = nullptr;
+  sqlite3_value* score = nullptr;
+  column(handle, day_column_, &day);
+  column(handle, board_column_, &board);
+  column(handle, score_column_, &score);
+  const auto* board_text = reinterpret_cast<const char*>(sqlite3_value_text(board));
+  score_changes_.push_back({sqlite3_value_int(day), board_text ? board_text : "", sqlite3_value_int(score), id, added});
+}
 
 }  // namespace talvocar::backend

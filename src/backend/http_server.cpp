@@ -4,9 +4,11 @@
 #include <netdb.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "backend/backend.h"
@@ -105,8 +107,11 @@ HttpServer::HttpServer(const std::string& address, Handler handler)
     : handler_(std::move(handler)), daemon_(nullptr, MHD_stop_daemon) {
   const auto local = Resolve(address);
   const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | (local->ai_family == AF_INET6 ? MHD_USE_IPv6 : MHD_NO_FLAG);
+  // A thread for each core, each watching its share of the connections, so that requests are answered side by side.
+  const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
   daemon_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, &handler_,      //
                                  MHD_OPTION_SOCK_ADDR, local->ai_addr,                  //
+                                 MHD_OPTION_THREAD_POOL_SIZE, threads,                  //
                                  MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,           //
                                  MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,          //
                                  MHD_OPTION_NOTIFY_COMPLETED, OnRequestEnded, nullptr,  //

@@ -10,8 +10,9 @@ struct MHD_Daemon;
 
 namespace talvocar::backend {
 
-/// Serves POST requests over HTTP for as long as it lives. One thread of its own watches every connection and runs the
-/// handler for whole requests only, so a slow client holds up nobody and the handler needs no lock.
+/// Serves POST requests over HTTP for as long as it lives. A pool of threads of its own, one for each core, watches the
+/// connections and runs the handler for whole requests only, so a slow client holds up nobody; the handler is called
+/// from several threads at once.
 class HttpServer {
  public:
   using Handler = std::function<WireAnswer(const WireRequest&)>;

@@ -26,6 +26,7 @@ void ForgetOldDays(const ScriptCall& call) {
 
 std::int64_t SeedOfToday(const ScriptCall& call) {
   if (!call.database.HasRow("SELECT 1 FROM seeds WHERE day = ?", call.today)) {
+    call.database.WillWrite();  // before the draw, which must happen once
     call.database.Execute("INSERT INTO seeds (day, seed) VALUES (?, ?)", call.today,
                           call.chance.KwRandom(kLowestSeed, kHighestSeed));
     ForgetOldDays(call);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "backend/database.h"
+#include "backend/rankings.h"
 #include "backend/request.h"
 #include "platform/chance.h"
 #include "platform/json_fwd.h"
@@ -15,9 +16,10 @@ struct ScriptCall {
   Database& database;
   ProfileKey player;  ///< The token's owner: the only player for whom the script acts.
   Request request;
-  int today;  ///< UTC days since the Unix epoch.
-  Chance& chance;
+  int today;       ///< UTC days since the Unix epoch.
+  Chance& chance;  ///< Drawn only in a write transaction: see `Database::WillWrite`.
   const std::filesystem::path& settings_file;
+  const Rankings& rankings;
 };
 
 Json GetVersion(const ScriptCall& call);

@@ -1,6 +1,7 @@
 #include "backend/embedded_transport.h"
 
 #include <fstream>
+#include <map>
 
 #include "backend/database.h"
 #include "support/scratch_folder.h"
@@ -44,6 +45,21 @@ TEST_F(EmbeddedTransportTest, KeepsASoundDatabaseAndSetsEachDamagedOneAside) {
   EXPECT_EQ(BestAfter(5), 5);
   for (const char* suffix : {".damaged-1", ".damaged-2", ".damaged-3", ".damaged-4"}) {
     EXPECT_TRUE(fs::exists(file.string() + suffix)) << suffix;
+  }
+}
+
+TEST_F(EmbeddedTransportTest, RanksTiesInTheOrderReachedAcrossARestart) {
+  const std::pair<const char*, int> pushes[] = {{"AA11A", 5}, {"BB22B", 7}, {"CC33C", 5}, {"DD44D", 7}, {"AA11A", 6}};
+  const std::map<std::string, int> ranks = {{"BB22B", 1}, {"DD44D", 2}, {"AA11A", 3}, {"CC33C", 4}};
+  for (const bool restarted : {false, true}) {
+    EmbeddedTransport transport(file, *this);
+    const auto player = [&](const std::string& code) { return WirePlayer(WirePlayer::Through(transport), code, code); };
+    if (!restarted) {
+      for (const auto& [code, score] : pushes) player(code).Push("LB1111", score);
+    }
+    for (const auto& [code, rank] : ranks) {
+      EXPECT_EQ(player(code).Board("LB1111")["PLAYERSCORE"][0]["rank"], rank) << code << (restarted ? " again" : "");
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "online/web.h"
 #include "support/app_test.h"
 #include "support/server_process.h"
+#include "support/wire_player.h"
 
 namespace talvocar {
 namespace {
@@ -91,6 +92,80 @@ TEST(Server, TwoPlayersClashOverANameShareABoardAndOutliveARestart) {
   Phone intruder(server, "guess");
   EXPECT_TRUE(intruder.TakeAlert());
   EXPECT_FALSE(intruder.app().IsConnect);
+}
+
+/// Sends each request on a connection of its own, all at once, and waits for every answer.
+std::vector<WireAnswer> AllAtOnce(const ServerProcess& server, const std::vector<WireRequest>& requests) {
+  std::vector<std::unique_ptr<HttpTransport>> connections;
+  connections.reserve(requests.size());
+  std::vector<WireAnswer> answers(requests.size());
+  for (std::size_t at = 0; at < requests.size(); ++at) {
+    connections.push_back(std::make_unique<HttpTransport>(server.address()));
+    connections.back()->Post(requests[at], [&answers, at](WireAnswer answer) { answers[at] = std::move(answer); });
+  }
+  for (const auto& connection : connections) connection->Wait(30s);
+  return answers;
+}
+
+TEST(Server, AnswersRequestsAtOnceAndRanksAsBeforeAfterAKill) {
+  constexpr int kPlayers = 12;
+  constexpr int kRounds = 6;
+  ServerProcess server;
+  HttpTransport network(server.address());
+  const WirePlayer::Send one_at_a_time = [&](const WireRequest& request) {
+    WireAnswer answer;
+    network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+    network.Wait(30s);
+    return answer;
+  };
+  std::vector<WirePlayer> players;
+  players.reserve(kPlayers);
+  for (int number = 0; number < kPlayers; ++number) {
+    const std::string code = std::string("AB11") + static_cast<char>('A' + number);
+    players.emplace_back(one_at_a_time, "id-" + code, code);
+  }
+  const auto requests = [&](const std::function<WireRequest(int)>& request) {
+    std::vector<WireRequest> all;
+    all.reserve(kPlayers);
+    for (int number = 0; number < kPlayers; ++number) all.push_back(request(number));
+    return all;
+  };
+  const auto ranks = [&] {
+    std::vector<int> found;
+    for (const WireAnswer& answer :
+         AllAtOnce(server, requests([&](int number) {
+                     return WireRequest{"/v1/scripts/GETLEADERBOARD", players[number].token, R"({"LB_CODE":"LB1111"})"};
+                   }))) {
+      EXPECT_EQ(answer.status, 200) << answer.body;
+      found.push_back(Json::parse(answer.body)["data"]["response"]["PLAYERSCORE"][0]["rank"].get<int>());
+    }
+    return found;
+  };
+  // Three players share each score, and reach it at the same moment.
+  const auto score_of = [](int number, int round) { return (number / 3) * 100 + round; };
+  for (int round = 0; round < kRounds; ++round) {
+    for (const WireAnswer& answer :
+         AllAtOnce(server, requests([&](int number) {
+                     const Json score = WirePlayer::Score("LB1111", score_of(number, round));
+                     return WireRequest{"/v1/scripts/PUSHLEADERBOARD", players[number].token, score.dump()};
+                   }))) {
+      EXPECT_EQ(answer.status, 200) << answer.body;
+    }
+    const std::vector<int> during = ranks();
+    for (int number = 0; number < kPlayers; ++number) {
+      const int tied_above = kPlayers - 3 * (number / 3 + 1);
+      EXPECT_GT(during[number], tied_above) << number;
+      EXPECT_LE(during[number], tied_above + 3) << number;
+    }
+  }
+  const std::vector<int> before = ranks();
+  std::vector<int> sorted = before;
+  std::ranges::sort(sorted);
+  EXPECT_EQ(sorted, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "no two players share a rank";
+
+  server.Kill();
+  ASSERT_TRUE(server.Start());
+  EXPECT_EQ(ranks(), before);
 }
 
 }  // namespace

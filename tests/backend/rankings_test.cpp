@@ -1,0 +1,155 @@
+#include "backend/rankings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "backend/backend.h"
+#include "backend/boards.h"
+#include "support/scratch_folder.h"
+#include "support/wire_player.h"
+
+namespace talvocar::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::days;
+
+/// A player code for each number below 26 × 26 × 9.
+std::string CodeOf(int number) {
+  return {static_cast<char>('A' + number / 26 / 9), static_cast<char>('A' + number / 9 % 26),
+          static_cast<char>('1' + number % 9), '1', 'A'};
+}
+
+TEST(RankedBoard, CountsTheKeysBeforeAnyKeyThroughSplitsAndMerges) {
+  Chance chance(3);
+  RankedBoard board;
+  std::vector<RankKey> held;  // sorted
+  const auto check = [&] {
+    ASSERT_EQ(board.size(), held.size());
+    for (std::size_t at = 0; at < held.size(); at += 7) EXPECT_EQ(board.CountBefore(held[at]), std::int64_t(at));
+    for (int probe = 0; probe < 200; ++probe) {
+      const RankKey absent = RankKey::Of(chance.Below(12), chance.Below(40'000) * 2 + 1);
+      EXPECT_EQ(board.CountBefore(absent), std::lower_bound(held.begin(), held.end(), absent) - held.begin());
+    }
+  };
+  // Few scores, so many ties, which the row decides; ids only even, so that odd ones are never held.
+  for (int id = 0; id < 20'000; ++id) {
+    const RankKey key = RankKey::Of(chance.Below(12), 2 * (chance.Below(2) ? id : 40'000 - id));
+    board.Add(key);
+    held.insert(std::lower_bound(held.begin(), held.end(), key), key);
+  }
+  check();
+  board.Remove(RankKey::Of(5, 1));
+  for (int removal = 0; removal < 19'000; ++removal) {
+    const auto at = held.begin() + chance.Below(static_cast<int>(held.size()));
+    board.Remove(*at);
+    held.erase(at);
+  }
+  check();
+  for (int id = 0; id < 3'000; ++id) {
+    const RankKey key = RankKey::Of(chance.Below(12) - 6, 100'000 + 2 * id);
+    board.Add(key);
+    held.insert(std::lower_bound(held.begin(), held.end(), key), key);
+  }
+  check();
+}
+
+struct RankTest : testing::Test {
+  std::unique_ptr<Backend> Open() {
+    return std::make_unique<Backend>(
+        BackendOptions{folder / "db", {}, BackendKeys{"app", "key"}}, [this] { return now; }, chance);
+  }
+
+  /// One plus the rows ahead of the player's, as the database counts them.
+  std::int64_t CountedRank(const std::string& board, const std::string& code, int day) {
+    return backend->database().Integer(
+        "SELECT count(*) + 1 FROM scores AS own JOIN accounts USING (profile) JOIN scores AS other "
+        "ON other.day = own.day AND other.board = own.board "
+        "AND (other.score > own.score OR other.score = own.score AND other.id < own.id) "
+        "WHERE own.day = ? AND own.board = ? AND code = ?",
+        day, board, code);
+  }
+
+  /// Every player's rank on `board` is the one that the database counts.
+  void ExpectExactRanks(const std::vector<WirePlayer>& players, const std::string& board, int day) {
+    for (std::size_t number = 0; number < players.size(); ++number) {
+      const Json own = players[number].Board(board)["PLAYERSCORE"];
+      const std::string code = CodeOf(static_cast<int>(number));
+      ASSERT_EQ(own.size(), 1U) << code;
+      EXPECT_EQ(own[0]["rank"], CountedRank(board, code, day)) << code << ' ' << board;
+    }
+  }
+
+  int Today() const { return static_cast<int>(std::chrono::floor<days>(now).time_since_epoch().count()); }
+
+  ScratchFolder folder;
+  WallTime now = WallTime(days(20'000)) + 12h;
+  Chance chance{5};
+  std::unique_ptr<Backend> backend = Open();
+  WirePlayer::Send send = [this](const WireRequest& request) { return backend->Handle(request); };
+};
+
+TEST_F(RankTest, TheRankIsTheDatabasesCountWithTiesAfterARestartAndAfterAWeek) {
+  std::vector<WirePlayer> players;
+  players.reserve(150);
+  for (int number = 0; number < 150; ++number)
+    players.emplace_back(send, "id-" + std::to_string(number), CodeOf(number));
+  Chance scores(11);
+  const auto push_some = [&] {
+    for (int round = 0; round < 3; ++round) {
+      for (const WirePlayer& player : players) {
+        for (const char* board : {"LB1111", "LB1121"}) player.Push(board, scores.Below(8));
+      }
+    }
+  };
+  push_some();
+  ExpectExactRanks(players, "LB1111", kKeptForEver);
+  ExpectExactRanks(players, "LB1121", Today());
+
+  backend = Open();
+  ExpectExactRanks(players, "LB1111", kKeptForEver);
+  push_some();
+  ExpectExactRanks(players, "LB1121", Today());
+
+  EXPECT_EQ(backend->rankings().Extent().first, 2U);
+  now += days(8);
+  players[0].Run("GETSEED");
+  EXPECT_EQ(backend->rankings().Extent().first, 1U) << "the old daily board is gone";
+  ExpectExactRanks(players, "LB1111", kKeptForEver);
+}
+
+TEST_F(RankTest, RequestsFromManyThreadsAtOnceAgree) {
+  constexpr int kThreads = 8;
+  constexpr int kPushes = 40;
+  std::vector<WirePlayer> players;
+  players.reserve(kThreads);
+  for (int number = 0; number < kThreads; ++number) players.emplace_back(send, "id-" + std::to_string(number));
+  now += days(1);
+  std::vector<Json> seeds(kThreads);
+  std::vector<std::thread> threads;
+  threads.reserve(kThreads);
+  for (int number = 0; number < kThreads; ++number) {
+    threads.emplace_back([&, number] {
+      const WirePlayer& player = players[number];
+      seeds[number] = player.Run("GETSEED");
+      player.Run("USERCREATENEW", WirePlayer::Account(CodeOf(number), "GUEST-1000"));
+      for (int push = 1; push <= kPushes; ++push) {
+        player.Push("LB1111", push * (number % 3));
+        const Json own = player.Board("LB1111")["PLAYERSCORE"];
+        EXPECT_EQ(own[0]["score"], push * (number % 3)) << "a player reads his own write";
+        EXPECT_GE(own[0]["rank"], 1);
+        EXPECT_LE(own[0]["rank"], kThreads);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const Json& seed : seeds) EXPECT_EQ(seed, seeds[0]) << "the day's seed is drawn once";
+  ExpectExactRanks(players, "LB1111", kKeptForEver);
+}
+
+}  // namespace
+}  // namespace talvocar::backend
