@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
 #include "backend/settings_file.h"
 #include "main/command_line.h"
+#include "platform/json_text.h"
 
 namespace talvocar::backend {
 namespace {
@@ -19,11 +22,34 @@ namespace {
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
     "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set.\n";
+constexpr int kMostConnectionsPerAddress = 1'000'000;
 
 std::string RequiredVariable(const char* name) {
   const char* value = std::getenv(name);
   if (!value || *value == '\0') throw std::runtime_error(std::string(name) + " is not set");
   return value;
+}
+
+/// The variable's value; empty if it is not set.
+std::string OptionalVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+HttpLimits LimitsOf() {
+  HttpLimits limits;
+  if (const std::string count = OptionalVariable("TALVOCAR_CONNECTIONS_PER_ADDRESS"); !count.empty()) {
+    const std::int64_t number = ParseInteger(count).value_or(0);
+    if (number < 1 || number > kMostConnectionsPerAddress) {
+      throw std::runtime_error("TALVOCAR_CONNECTIONS_PER_ADDRESS must be a whole number from 1 to 1000000");
+    }
+    limits.connections_per_address = static_cast<int>(number);
+  }
+  limits.trusted_proxy = OptionalVariable("TALVOCAR_TRUSTED_PROXY");
+  if (!limits.trusted_proxy.empty() && CanonicalAddress(limits.trusted_proxy).empty()) {
+    throw std::runtime_error("TALVOCAR_TRUSTED_PROXY must be an IP address");
+  }
+  return limits;
 }
 
 /// Each connection takes a file descriptor, and the usual soft limit would let a few idle clients use them all.
@@ -67,6 +93,7 @@ Backend OpenBackend(const BackendOptions& options, Chance& chance) {
 
 void Serve(const CommandLine& arguments) {
   const BackendOptions options = OptionsOf(arguments);
+  const HttpLimits limits = LimitsOf();
   const std::string listen = arguments.ValueOr("--listen", "127.0.0.1:8750");
   umask(S_IRWXG | S_IRWXO);
   AllowManyConnections();
@@ -74,7 +101,14 @@ void Serve(const CommandLine& arguments) {
 
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
-  const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); });
+  std::mutex one_at_a_time;
+  const HttpServer server(
+      listen,
+      [&](const WireRequest& request) {
+        const std::scoped_lock lock(one_at_a_time);  // until the back-end can serve several threads at once
+        return backend.Handle(request);
+      },
+      limits);
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);

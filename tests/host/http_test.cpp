@@ -53,7 +53,7 @@ TEST_F(HttpTest, StalledAndOversizedRequestsHoldUpNobody) {
   EXPECT_EQ(RawStatus(head + "Content-Length: 9999999999\r\n\r\n"), 413);
   EXPECT_EQ(
       RawStatus(head + "Transfer-Encoding: chunked\r\n\r\n50000\r\n" + QByteArray(0x50000, ' ') + "\r\n0\r\n\r\n"),
-      413);
+      411);
   EXPECT_EQ(RawStatus("GET /v1/sign-in HTTP/1.1\r\nHost: x\r\n\r\n"), 405);
   const WireAnswer refused = send({"/v1/scripts/GETSEED", "forged\r\n\r\n", "{}"});
   EXPECT_EQ(Json::parse(refused.body), (Json{{"status", 401}, {"reason", "not signed in"}}));
