@@ -1,8 +1,9 @@
 // http-crowd: what a crowd of misbehaving connections from one address does to the other clients of a server.
 //
 //   http-crowd trickle PORT SERVER_PID [CONNECTIONS]
-//     From 127.0.0.2, one request every 10 ms, alone for 10 s and then for 40 s while CONNECTIONS (10,000) from
-//     127.0.0.1 each send a byte every 2 s of a request that never ends, and come back whenever they are closed.
+//     From 127.0.0.2, two players that each ask every 10 ms, one over a kept connection and one over a new connection
+//     each time: alone for 10 s, and then for 40 s while CONNECTIONS (10,000) from 127.0.0.1 each send a byte every
+//     2 s of a request that never ends, and connect again at their next byte whenever they are closed.
 //   http-crowd uploads PORT SERVER_PID [CONNECTIONS]
 //     CONNECTIONS (4,000) uploads of nearly 256 KiB each, spread over 127.0.0.1 to 127.0.0.32, held unfinished and then
 //     closed; the server's resident memory before, while and after.
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,8 @@ int Connect(int port, const std::string& from, bool blocking) {
   inet_pton(AF_INET, from.c_str(), &local.sin_addr);
   sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
   inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  const int yes = 1;
+  setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);  // the port is chosen on connecting
   if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
       (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
     close(socket);
@@ -64,27 +68,48 @@ std::string Post(const std::string& path, const std::string& body, const std::st
          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-/// Sends the request on a new connection and returns the whole answer, or "" if none came.
-std::string Exchange(int port, const std::string& request) {
-  const int socket = Connect(port, "127.0.0.2", true);
-  if (socket < 0) return "";
-  send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-  std::string answer;
-  char piece[4096];
-  for (;;) {
-    const std::size_t head_end = answer.find("\r\n\r\n");
-    const std::size_t length_at = answer.find("Content-Length: ");
-    if (head_end != std::string::npos && length_at != std::string::npos &&
-        answer.size() >= head_end + 4 + std::stoul(answer.substr(length_at + 16))) {
-      break;
+/// A client on 127.0.0.2 that keeps its connection, as the application does, or opens one for each request.
+class Player {
+ public:
+  Player(int port, bool keeps_connection) : port_(port), keeps_connection_(keeps_connection) {}
+  Player(const Player&) = delete;
+  ~Player() { Disconnect(); }
+
+  /// Sends the request and returns the whole answer, or "" if none came.
+  std::string Exchange(const std::string& request) {
+    if (socket_ < 0) socket_ = Connect(port_, "127.0.0.2", true);
+    if (socket_ < 0) return "";
+    send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char piece[4096];
+    for (;;) {
+      const std::size_t head_end = answer.find("\r\n\r\n");
+      const std::size_t length_at = answer.find("Content-Length: ");
+      if (head_end != std::string::npos && length_at != std::string::npos &&
+          answer.size() >= head_end + 4 + std::stoul(answer.substr(length_at + 16))) {
+        break;
+      }
+      const ssize_t size = recv(socket_, piece, sizeof piece, 0);
+      if (size <= 0) {
+        answer.clear();
+        break;
+      }
+      answer.append(piece, size);
     }
-    const ssize_t size = recv(socket, piece, sizeof piece, 0);
-    if (size <= 0) break;
-    answer.append(piece, size);
+    if (!keeps_connection_ || answer.empty()) Disconnect();
+    return answer;
   }
-  close(socket);
-  return answer;
-}
+
+ private:
+  void Disconnect() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+  }
+
+  int port_;
+  bool keeps_connection_;
+  int socket_ = -1;
+};
 
 long ResidentKilobytes(int pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -115,18 +140,19 @@ struct Latencies {
     const auto at = [&](double share) {
       return milliseconds.empty() ? 0.0 : milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))];
     };
-    std::printf("%-22s %6zu answers, %d failed; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n", what,
+    std::printf("%-36s %6zu answers, %d failed; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n", what,
                 milliseconds.size(), failed, at(0.5), at(0.99), at(1.0));
   }
 };
 
 /// Asks for the day's seed again and again, as a player would between hands.
-Latencies Measure(int port, const std::string& token, Clock::duration how_long) {
+Latencies Measure(int port, bool keeps_connection, const std::string& token, Clock::duration how_long) {
   Latencies latencies;
+  Player player(port, keeps_connection);
   const std::string request = Post("/v1/scripts/GETSEED", "{}", token);
   for (const auto end = Clock::now() + how_long; Clock::now() < end;) {
     const auto start = Clock::now();
-    const std::string answer = Exchange(port, request);
+    const std::string answer = player.Exchange(request);
     if (answer.starts_with("HTTP/1.1 200")) {
       latencies.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     } else {
@@ -135,6 +161,16 @@ Latencies Measure(int port, const std::string& token, Clock::duration how_long) 
     std::this_thread::sleep_until(start + kBetweenRequests);
   }
   return latencies;
+}
+
+/// Both kinds of player at once, for that long.
+void MeasureBoth(int port, const std::string& token, Clock::duration how_long, const char* what) {
+  Latencies fresh;
+  std::thread opening([&] { fresh = Measure(port, false, token, how_long); });
+  Latencies kept = Measure(port, true, token, how_long);
+  opening.join();
+  kept.Print((std::string(what) + ", kept connection").c_str());
+  fresh.Print((std::string(what) + ", new connections").c_str());
 }
 
 /// Connections from 127.0.0.1 that send a byte every two seconds, and open again whenever the server closes them.
@@ -196,7 +232,7 @@ class Crowd {
     char answer[512];
     const ssize_t size = recv(slot.socket, answer, sizeof answer, 0);
     if (size > 0 && std::string_view(answer, size).starts_with("HTTP/1.1 408")) ++cut_off_;
-    if (size > 0 && std::string_view(answer, size).starts_with("HTTP/1.1 429")) ++refused_;
+    if (size < 0 && errno == ECONNRESET) ++refused_;  // turned away at once
     close(slot.socket);
     slot.socket = -1;
   }
@@ -211,20 +247,20 @@ class Crowd {
 };
 
 void Trickle(int port, int pid, int size) {
-  const std::string signed_in = Exchange(port, Post("/v1/sign-in", kSignIn));
+  const std::string signed_in = Player(port, false).Exchange(Post("/v1/sign-in", kSignIn));
   const std::size_t token_at = signed_in.find("\"token\":\"");
   if (token_at == std::string::npos) {
     std::cerr << "http-crowd: the server did not sign in\n";
     std::exit(EXIT_FAILURE);
   }
   const std::string token = signed_in.substr(token_at + 9, signed_in.find('"', token_at + 9) - token_at - 9);
-  Measure(port, token, 1s).Print("warming up");
-  Measure(port, token, kAlone).Print("alone");
+  Measure(port, true, token, 1s);  // warming up
+  MeasureBoth(port, token, kAlone, "alone");
   std::atomic<bool> stop = false;
   Crowd crowd(port, size);
   const double busy_before = ProcessorSeconds(pid);
   std::thread crowding([&] { crowd.Run(stop); });
-  Measure(port, token, kWithCrowd).Print("beside the crowd");
+  MeasureBoth(port, token, kWithCrowd, "beside the crowd");
   std::printf("server resident: %ld KiB; busy %.0f %% of a core\n", ResidentKilobytes(pid),
               100 * (ProcessorSeconds(pid) - busy_before) / std::chrono::duration<double>(kWithCrowd).count());
   stop = true;

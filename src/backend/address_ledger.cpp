@@ -3,6 +3,7 @@
 namespace talvocar::backend {
 
 bool AddressLedger::Open(const std::string& address) {
+  const std::scoped_lock lock(mutex_);
   Share& share = shares_[address];
   if (share.connections >= max_connections_) {
     ForgetIfEmpty(address);
@@ -13,11 +14,13 @@ bool AddressLedger::Open(const std::string& address) {
 }
 
 void AddressLedger::Close(const std::string& address) {
+  const std::scoped_lock lock(mutex_);
   --shares_[address].connections;
   ForgetIfEmpty(address);
 }
 
 bool AddressLedger::Hold(const std::string& address, std::ptrdiff_t bytes) {
+  const std::scoped_lock lock(mutex_);
   Share& share = shares_[address];
   const std::size_t held = share.bytes + bytes;
   const bool allowed = bytes <= 0 || held <= max_bytes_;

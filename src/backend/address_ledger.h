@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace talvocar::backend {
 
 /// What each client address holds of the server, so that no one address can take it all. Only addresses that hold
-/// something are remembered.
+/// something are remembered. Several threads may use it at once.
 class AddressLedger {
  public:
   AddressLedger(int max_connections, std::size_t max_bytes)
@@ -27,6 +28,7 @@ class AddressLedger {
 
   void ForgetIfEmpty(const std::string& address);
 
+  std::mutex mutex_;
   int max_connections_;
   std::size_t max_bytes_;
   std::unordered_map<std::string, Share> shares_;

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <poll.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -39,12 +40,12 @@ using ConnectionId = std::uint64_t;
 
 constexpr int kStatusTooManyRequests = 429;
 constexpr int kStatusTimeout = 408;
-constexpr int kStatusUnavailable = 503;
 
-constexpr ConnectionId kListenerKey = 0;
-constexpr ConnectionId kWakeKey = 1;
+constexpr ConnectionId kWakeKey = 0;
 constexpr int kBacklog = 4096;
 constexpr int kEventsAtOnce = 256;
+/// How long accepting pauses when no file descriptor is left, for some to close.
+constexpr int kFullPauseMilliseconds = 10;
 constexpr std::size_t kReadBytes = std::size_t{64} * 1024;
 /// Left to the database, its journal and the server's own descriptors.
 constexpr rlim_t kSpareFiles = 64;
@@ -120,8 +121,6 @@ std::string_view StatusText(int status) {
       return "Request Header Fields Too Large";
     case kStatusStorageFailed:
       return "Internal Server Error";
-    case kStatusUnavailable:
-      return "Service Unavailable";
     default:
       return "Answer";
   }
@@ -191,11 +190,15 @@ int WorkerCount(int wanted) {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMostWorkers);
 }
 
-/// Writes a refusal to a connection that is not kept, as far as the socket takes it at once.
-void RefuseAtOnce(Descriptor socket, int status, std::string_view reason) {
-  const std::string answer = HttpAnswer(ErrorAnswer(status, reason), true);
-  [[maybe_unused]] const ssize_t sent = send(socket.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
-  shutdown(socket.get(), SHUT_WR);
+void Wake(const Descriptor& event) {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = write(event.get(), &one, sizeof one);
+}
+
+/// Resets a connection that cannot be kept. No answer: under a flood of them, even writing one slows everyone else.
+void Reset(const Descriptor& socket) {
+  const linger at_once{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket.get(), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
 }
 
 }  // namespace
@@ -209,7 +212,14 @@ std::string CanonicalAddress(const std::string& text) {
   return inet_ntop(AF_INET6, &binary, canonical, sizeof canonical);
 }
 
-/// The thread that owns the sockets. Workers give their answers back through a queue and a wake-up.
+/// A connection accepted, on its way to the thread that serves it.
+struct Arrival {
+  Descriptor socket;
+  std::string peer;
+};
+
+/// One thread accepts connections and turns away those beyond the limits, so that a flood of them slows nobody who is
+/// connected. Another owns the connections. Workers give their answers back through a queue and a wake-up.
 class HttpServer::Loop {
  public:
   Loop(const std::string& address, Handler handler, HttpLimits limits);
@@ -226,7 +236,9 @@ class HttpServer::Loop {
   int MillisecondsToFirstDeadline() const;
   void OnEvent(ConnectionId key, std::uint32_t events);
 
-  void Accept();
+  void AcceptUntilStopped();
+  void AcceptWaiting();
+  void Screen(Descriptor socket, std::string peer);
   void Admit(Descriptor socket, std::string peer);
   void Read(ConnectionId id, Connection& connection);
   void Drain(ConnectionId id, Connection& connection);
@@ -234,7 +246,7 @@ class HttpServer::Loop {
   bool TakeHead(ConnectionId id, Connection& connection);
   bool CountAgainstClient(ConnectionId id, Connection& connection);
   void Dispatch(ConnectionId id, Connection& connection);
-  void TakeAnswers();
+  void TakeHandovers();
   void Write(ConnectionId id, Connection& connection);
   void Refuse(ConnectionId id, Connection& connection, int status, std::string_view reason);
   void StartDraining(ConnectionId id, Connection& connection);
@@ -254,20 +266,23 @@ class HttpServer::Loop {
   Descriptor listener_;
   Descriptor epoll_;
   Descriptor wake_;
+  Descriptor stop_accepting_;
   std::atomic<bool> stopping_ = false;
+  std::atomic<std::size_t> open_connections_ = 0;
 
   std::unordered_map<ConnectionId, Connection> connections_;
   ConnectionId next_id_ = kWakeKey + 1;
   std::set<std::pair<Clock::time_point, ConnectionId>> deadlines_;
   AddressLedger ledger_;
-  bool accepting_ = true;
   std::size_t freed_bytes_ = 0;
   std::vector<char> scratch_ = std::vector<char>(kReadBytes);
 
-  std::mutex answers_mutex_;
+  std::mutex handovers_mutex_;
+  std::vector<Arrival> arrivals_;
   std::vector<std::pair<ConnectionId, WireAnswer>> answers_;
 
   std::thread thread_;
+  std::thread acceptor_;
   WorkerPool workers_;  // last, so that no job outlives what it uses
 };
 
@@ -279,21 +294,25 @@ HttpServer::Loop::Loop(const std::string& address, Handler handler, HttpLimits l
       listener_(Listen(address)),
       epoll_(epoll_create1(EPOLL_CLOEXEC)),
       wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      stop_accepting_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       ledger_(limits_.connections_per_address, limits_.bytes_per_address),
       workers_(WorkerCount(limits_.workers)) {
   if (!limits_.trusted_proxy.empty() && trusted_proxy_.empty()) {
     throw std::runtime_error(limits_.trusted_proxy + " is not an IP address");
   }
-  if (epoll_.get() < 0 || wake_.get() < 0) throw std::runtime_error("cannot watch connections");
-  Watch(listener_.get(), kListenerKey, EPOLLIN, EPOLL_CTL_ADD);
+  if (epoll_.get() < 0 || wake_.get() < 0 || stop_accepting_.get() < 0) {
+    throw std::runtime_error("cannot watch connections");
+  }
   Watch(wake_.get(), kWakeKey, EPOLLIN, EPOLL_CTL_ADD);
   thread_ = std::thread([this] { Run(); });
+  acceptor_ = std::thread([this] { AcceptUntilStopped(); });
 }
 
 HttpServer::Loop::~Loop() {
   stopping_ = true;
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = write(wake_.get(), &one, sizeof one);
+  Wake(stop_accepting_);
+  Wake(wake_);
+  acceptor_.join();
   thread_.join();
 }
 
@@ -331,8 +350,7 @@ int HttpServer::Loop::MillisecondsToFirstDeadline() const {
 }
 
 void HttpServer::Loop::OnEvent(ConnectionId key, std::uint32_t events) {
-  if (key == kListenerKey) return Accept();
-  if (key == kWakeKey) return TakeAnswers();
+  if (key == kWakeKey) return TakeHandovers();
   const auto found = connections_.find(key);
   if (found == connections_.end()) return;
   Connection& connection = found->second;
@@ -342,40 +360,52 @@ void HttpServer::Loop::OnEvent(ConnectionId key, std::uint32_t events) {
   if (connection.phase != Connection::Phase::kHandling) Read(key, connection);
 }
 
-void HttpServer::Loop::Accept() {
+void HttpServer::Loop::AcceptUntilStopped() {
+  pollfd watched[] = {{.fd = listener_.get(), .events = POLLIN}, {.fd = stop_accepting_.get(), .events = POLLIN}};
+  while (!stopping_) {
+    poll(watched, 2, -1);
+    if (watched[0].revents & POLLIN) AcceptWaiting();
+  }
+}
+
+void HttpServer::Loop::AcceptWaiting() {
   for (;;) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     Descriptor socket(
         accept4(listener_.get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (socket.get() >= 0) {
-      Admit(std::move(socket), AddressText(peer));
-    } else if (errno == EMFILE || errno == ENFILE) {
-      accepting_ = false;  // until a connection closes; the clients wait in the backlog meanwhile
-      Watch(listener_.get(), kListenerKey, 0);
-      return;
-    } else if (errno != EINTR && errno != ECONNABORTED) {
-      return;
+      Screen(std::move(socket), AddressText(peer));
+      continue;
     }
+    if (errno == EMFILE || errno == ENFILE) {
+      pollfd stop{.fd = stop_accepting_.get(), .events = POLLIN};
+      poll(&stop, 1, kFullPauseMilliseconds);  // the clients wait in the backlog meanwhile
+    }
+    if (errno != EINTR && errno != ECONNABORTED) return;
   }
 }
 
-void HttpServer::Loop::Admit(Descriptor socket, std::string peer) {
-  if (connections_.size() >= most_connections_) {
-    return RefuseAtOnce(std::move(socket), kStatusUnavailable, "the server is full");
-  }
+void HttpServer::Loop::Screen(Descriptor socket, std::string peer) {
   // Every client behind the proxy comes through it; they are counted by their own addresses, request by request.
   const bool from_proxy = peer == trusted_proxy_;
-  if (!from_proxy && !ledger_.Open(peer)) {
-    return RefuseAtOnce(std::move(socket), kStatusTooManyRequests, "too many connections from this address");
+  if (open_connections_ >= most_connections_ || (!from_proxy && !ledger_.Open(peer))) return Reset(socket);
+  ++open_connections_;
+  {
+    const std::scoped_lock lock(handovers_mutex_);
+    arrivals_.push_back({std::move(socket), std::move(peer)});
   }
+  Wake(wake_);
+}
+
+void HttpServer::Loop::Admit(Descriptor socket, std::string peer) {
   const int yes = 1;
   setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   const ConnectionId id = next_id_++;
   Watch(socket.get(), id, EPOLLIN, EPOLL_CTL_ADD);
   Connection& connection = connections_[id];
   connection.socket = std::move(socket);
-  connection.owner = from_proxy ? "" : peer;
+  connection.owner = peer == trusted_proxy_ ? "" : peer;
   connection.peer = std::move(peer);
   SetDeadline(id, connection, Clock::now() + limits_.idle_time);
 }
@@ -460,22 +490,24 @@ void HttpServer::Loop::Dispatch(ConnectionId id, Connection& connection) {
   workers_.Add([this, id, request = std::move(request)] {
     WireAnswer answer = Answer(handler_, request);
     {
-      const std::scoped_lock lock(answers_mutex_);
+      const std::scoped_lock lock(handovers_mutex_);
       answers_.emplace_back(id, std::move(answer));
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wake_.get(), &one, sizeof one);
+    Wake(wake_);
   });
 }
 
-void HttpServer::Loop::TakeAnswers() {
+void HttpServer::Loop::TakeHandovers() {
   std::uint64_t count = 0;
   [[maybe_unused]] const ssize_t size = read(wake_.get(), &count, sizeof count);
+  std::vector<Arrival> arrivals;
   std::vector<std::pair<ConnectionId, WireAnswer>> answers;
   {
-    const std::scoped_lock lock(answers_mutex_);
+    const std::scoped_lock lock(handovers_mutex_);
+    arrivals.swap(arrivals_);
     answers.swap(answers_);
   }
+  for (Arrival& arrival : arrivals) Admit(std::move(arrival.socket), std::move(arrival.peer));
   for (auto& [id, answer] : answers) {
     const auto found = connections_.find(id);
     if (found == connections_.end()) continue;
@@ -577,10 +609,7 @@ void HttpServer::Loop::Close(ConnectionId id) {
   freed_bytes_ += connection.received.capacity() + connection.answer.capacity();
   Release(connection);
   connections_.erase(id);
-  if (!accepting_) {
-    accepting_ = true;
-    Watch(listener_.get(), kListenerKey, EPOLLIN);
-  }
+  --open_connections_;
 }
 
 /// The allocator keeps what closed connections freed for later; after a crowd has gone, that could be a great deal.

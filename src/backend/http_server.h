@@ -26,9 +26,9 @@ struct HttpLimits {
   int workers = 0;
 };
 
-/// Serves POST requests over HTTP/1.1 for as long as it lives. One thread reads and writes every connection, and hands
-/// whole requests to a pool of workers, so the handler is called from several threads at once and a slow client holds
-/// up nobody.
+/// Serves POST requests over HTTP/1.1 for as long as it lives. One thread accepts connections, one reads and writes
+/// them all, and a pool of workers runs the handler for whole requests only: the handler is called from several threads
+/// at once, and a slow client holds up nobody.
 class HttpServer {
  public:
   using Handler = std::function<WireAnswer(const WireRequest&)>;

@@ -189,8 +189,7 @@ TEST_F(HttpServerTest, OneAddressAtItsLimitLeavesTheOthersServed) {
   Client first(port());
   Client second(port());
   Client third(port());
-  EXPECT_THAT(third.Answer(), IsRefusal(429));
-  EXPECT_TRUE(third.Closed());
+  EXPECT_TRUE(third.Closed()) << "turned away at once, without an answer";
 
   Client elsewhere(port(), "127.0.0.2");
   elsewhere.Send(Post("/v1/sign-in", kSignIn));
