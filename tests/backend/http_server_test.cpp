@@ -184,8 +184,8 @@ TEST_F(HttpServerTest, CutsOffARequestThatTricklesPastItsDeadlineAndAnIdleConnec
   EXPECT_TRUE(idle.Closed());
 }
 
-TEST_F(HttpServerTest, OneAddressAtItsLimitLeavesTheOthersServed) {
-  Start({.connections_per_address = 2});
+TEST_F(HttpServerTest, OneAddressAtItsLimitsLeavesTheOthersServed) {
+  Start({.connections_per_address = 2, .bytes_per_address = 8 * 1024});
   Client first(port());
   Client second(port());
   Client third(port());
@@ -196,6 +196,8 @@ TEST_F(HttpServerTest, OneAddressAtItsLimitLeavesTheOthersServed) {
   EXPECT_EQ(elsewhere.Answer().first, 200);
   first.Send(Post("/v1/sign-in", kSignIn));
   EXPECT_EQ(first.Answer().first, 200);
+  second.Send(Post("/v1/sign-in", std::string(10 * 1024, ' ')));
+  EXPECT_THAT(second.Answer(), IsRefusal(429)) << "more than the address may hold";
 }
 
 TEST_F(HttpServerTest, BelievesTheForwardedAddressOnlyFromTheTrustedProxyAndLimitsItThere) {
