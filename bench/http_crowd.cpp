@@ -2,7 +2,7 @@
 //
 //   http-crowd trickle PORT SERVER_PID [CONNECTIONS]
 //     From 127.0.0.2, two players that each ask every 10 ms, one over a kept connection and one over a new connection
-//     each time: alone for 10 s, and then for 40 s while CONNECTIONS (10,000) from 127.0.0.1 each send a byte every
+//     each time: alone for 5 s, and then for 30 s while CONNECTIONS (10,000) from 127.0.0.1 each send a byte every
 //     2 s of a request that never ends, and connect again at their next byte whenever they are closed.
 //   http-crowd uploads PORT SERVER_PID [CONNECTIONS]
 //     CONNECTIONS (4,000) uploads of nearly 256 KiB each, spread over 127.0.0.1 to 127.0.0.32, held unfinished and then
@@ -34,8 +34,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto kAlone = 10s;
-constexpr auto kWithCrowd = 40s;
+constexpr auto kAlone = 5s;
+constexpr auto kWithCrowd = 30s;
 constexpr auto kBetweenRequests = 10ms;
 constexpr auto kTrickle = 2s;
 constexpr auto kCrowdStep = 10ms;
