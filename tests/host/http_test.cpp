@@ -60,6 +60,26 @@ TEST_F(HttpTest, StalledAndOversizedRequestsHoldUpNobody) {
   WirePlayer(send, "ann", "AA11A").Push("LB1111", 1);
 }
 
+TEST_F(HttpTest, ABadLimitStopsTheServerWithOneLine) {
+  const std::pair<const char*, const char*> bad_settings[] = {
+      {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "0"},
+      {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "many"},
+      {"TALVOCAR_TRUSTED_PROXY", "proxy.example.org"},
+  };
+  for (const auto& [name, value] : bad_settings) {
+    QProcessEnvironment environment;
+    environment.insert("TALVOCAR_APP_ID", "app");
+    environment.insert("TALVOCAR_SECRET_KEY", "key");
+    environment.insert(name, value);
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(TALVOCAR_SERVER, {"--listen", "127.0.0.1:0", "--db", ":memory:"});
+    ASSERT_TRUE(refused.waitForFinished()) << name << '=' << value;
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_EQ(refused.readAllStandardError().count('\n'), 1) << name << '=' << value;
+  }
+}
+
 TEST_F(HttpTest, RequestsReachTheServerInTheOrderOfPosting) {
   const WirePlayer ann(send, "ann", "AA11A");
   for (int name = 100; name <= 120; ++name) {
