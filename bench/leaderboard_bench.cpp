@@ -13,12 +13,14 @@ namespace {
 
 constexpr int kPlayers = 100'000;
 
-/// Player n signs with the token "n". Scores are drawn below `score_range`: a small range makes many ties.
+/// Player n signs with the token "n", used on the bench's day 0, so that asking writes nothing. Scores are drawn below
+/// `score_range`: a small range makes many ties.
 void Fill(Database& database, Chance& chance, int score_range) {
   database.Execute("BEGIN");
   for (int player = 0; player < kPlayers; ++player) {
     const std::string text = std::to_string(player);
-    database.Execute("INSERT INTO sessions (profile, token_hash) VALUES (?, ?)", player, HashSecret(text));
+    database.Execute("INSERT INTO sessions (profile, token_hash, last_used_day) VALUES (?, ?, 0)", player,
+                     HashSecret(text));
     database.Execute(
         "INSERT INTO accounts (profile, entity_id, code, name, name_is_chosen, avatar, level, experience) "
         "VALUES (?1, ?2, ?2, ?2, 1, 1, 0, 0)",

@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libssl-dev ca-certificates
   fonts-inter fonts-material-design-icons-iconfont
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool nginx openssl)
 STRESS_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {

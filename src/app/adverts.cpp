@@ -9,15 +9,19 @@ void Adverts::Init_Adverts() {
   Load_Inter();
 }
 
-void Adverts::Show_Inter(Seconds spacing) {
-  if (!has_interstitial_) return;
-  if (network_.interstitial_loaded() && InterFirstDisplay) {
+bool Adverts::Show_Inter(Seconds spacing, std::function<void()> on_closed) {
+  if (!has_interstitial_) return false;
+  const bool shows = network_.interstitial_loaded() && InterFirstDisplay;
+  if (shows) {
     InterFirstDisplay = false;
-    network_.ShowInterstitial();
+    network_.ShowInterstitial([alive = lifetime_.watch(), on_closed = std::move(on_closed)] {
+      if (!alive.expired() && on_closed) on_closed();
+    });
     // A timer, because a game pauses and kills every delayed call.
     spacing_timer_ = scheduler_.Every(lifetime_, spacing, [this] { EnableInter(); });
   }
   Load_Inter();
+  return shows;
 }
 
 const AdIds& Adverts::ids() const {

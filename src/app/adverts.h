@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ad_network.h"
 #include "platform/settings.h"
 #include "stage/lifetime.h"
@@ -16,8 +18,9 @@ class Adverts {
   /// Starts the network and requests the banner and the first interstitial.
   void Init_Adverts();
 
-  /// Shows an interstitial if one has loaded and the last one is far enough back. The next waits for `spacing`.
-  void Show_Inter(Seconds spacing);
+  /// Shows an interstitial if one has loaded and the last one is far enough back, and tells whether it did; `on_closed`
+  /// then runs later, once the player has closed it. The next waits for `spacing`.
+  bool Show_Inter(Seconds spacing, std::function<void()> on_closed = {});
 
   void HideAdvert() { SetBannerWanted(false); }
   void UnHideAdvert() { SetBannerWanted(true); }

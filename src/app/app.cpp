@@ -63,7 +63,9 @@ void O_APP::AddXp(XpKind kind) {
   }
 }
 
-void O_APP::Show_Inter() { adverts.Show_Inter(std::chrono::minutes(PUBRATE)); }
+bool O_APP::Show_Inter(std::function<void()> on_closed) {
+  return adverts.Show_Inter(std::chrono::minutes(PUBRATE), std::move(on_closed));
+}
 
 void O_APP::Exit() {
   for (Module* module : {static_cast<Module*>(iO_MENU_DEALER_GAME), GUESSWHO, ODDS, O_NASH_MAIN}) {

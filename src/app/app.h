@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/adverts.h"
@@ -45,8 +47,8 @@ class O_APP : public Node, public SavedState, public RunState {
   int GetNewSeed() const;
   /// Awards experience through the hub; with no hub open it is dropped.
   void AddXp(XpKind kind);
-  /// Offers an interstitial advert.
-  void Show_Inter();
+  /// Offers an interstitial advert, and tells whether one shows; `on_closed` then runs once the player has closed it.
+  bool Show_Inter(std::function<void()> on_closed = {});
   /// Lets the open module save what it must before the application ends.
   void Exit();
 
@@ -57,8 +59,8 @@ class O_APP : public Node, public SavedState, public RunState {
 
   /// Alerts stack, and each removes itself.
   void Alert(std::string text);
-  /// So do congratulations.
-  void NextLevel(Congratulation kind);
+  /// So do congratulations. `game` is the one that earned it, where one did.
+  void NextLevel(Congratulation kind, std::optional<Game> game = std::nullopt);
   /// Puts the open congratulations back on top, over a dialog that has opened since in the same moment.
   void RaiseCongratulations();
   /// Shows or removes the wait overlay; `check` words it for the test of a nickname.

@@ -18,7 +18,7 @@ void O_APP::BringToFront(Node& node) {
 
 void O_APP::Alert(std::string text) { Add<O_ALERT>(*this).Open(std::move(text)); }
 
-void O_APP::NextLevel(Congratulation kind) { Add<O_NEXTLEVEL>(*this, kind).Open(); }
+void O_APP::NextLevel(Congratulation kind, std::optional<Game> game) { Add<O_NEXTLEVEL>(*this, kind, game).Open(); }
 
 void O_APP::RaiseCongratulations() {
   std::vector<Node*> congratulations;

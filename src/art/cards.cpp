@@ -97,8 +97,10 @@ void DrawSuitCard(Canvas& canvas, Suit suit, const Rect& place) {
 }
 
 void DrawCardRim(Canvas& canvas, const Rect& place, Color color) {
+  constexpr double kWidth = 7;
+  constexpr double kGap = kCardRimReach - kWidth / 2;
   const double scale = place.w / kCardWidth;
-  canvas.StrokeRect(place.Inset(-6 * scale), color, 7 * scale, (kCorner + 6) * scale);
+  canvas.StrokeRect(place.Inset(-kGap * scale), color, kWidth * scale, (kCorner + kGap) * scale);
 }
 
 void DrawCardRow(Canvas& canvas, std::span<const Card> cards, Point center, double scale) {

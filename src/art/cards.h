@@ -11,6 +11,8 @@ inline constexpr double kCardWidth = 112;
 inline constexpr double kCardHeight = 156;
 /// How much of a card's left side must show, at full size, for its rank and suit to be read.
 inline constexpr double kCardIndexWidth = 68;
+/// How far a rim reaches outside the card, at full size.
+inline constexpr double kCardRimReach = 9.5;
 
 /// The place of a card around `center`, at `scale` times its full size.
 constexpr Rect CardPlace(Point center, double scale = 1) {

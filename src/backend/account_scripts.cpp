@@ -39,8 +39,23 @@ bool IsGuestName(std::string_view name) {
          name.find_first_not_of("0123456789", kGuestPrefix.size()) == std::string_view::npos;
 }
 
+/// What makes two nicknames alike: blanks at the ends do not show on a board. The statements compare `trim(name)`,
+/// which an index holds.
+std::string Trimmed(const std::string& name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 bool AnotherHasName(const ScriptCall& call, const std::string& name) {
-  return call.database.HasRow("SELECT 1 FROM accounts WHERE name = ? AND profile <> ?", name, call.player);
+  return call.database.HasRow("SELECT 1 FROM accounts WHERE trim(name) = ? AND profile <> ?", Trimmed(name),
+                              call.player);
+}
+
+/// A player keeps the name that he has, even one that he shares as a guest or that another had alike before blanks
+/// were ignored.
+bool IsOwnName(const ScriptCall& call, const std::string& name) {
+  return call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name);
 }
 
 void RequireFreeName(const ScriptCall& call, const std::string& name) {
@@ -50,7 +65,7 @@ void RequireFreeName(const ScriptCall& call, const std::string& name) {
 /// Guests may share a name, but not with a player who chose it: the newcomer is then called after his code.
 std::string FirstName(const ScriptCall& call, const std::string& wanted, const std::string& code) {
   const bool chosen_by_another =
-      call.database.HasRow("SELECT 1 FROM accounts WHERE name = ? AND name_is_chosen", wanted);
+      call.database.HasRow("SELECT 1 FROM accounts WHERE trim(name) = ? AND name_is_chosen", Trimmed(wanted));
   std::string name = IsGuestName(wanted) && chosen_by_another ? std::string(kGuestPrefix) + code : wanted;
   if (!IsGuestName(name)) RequireFreeName(call, name);
   return name;
@@ -82,7 +97,8 @@ Json UserIdExist(const ScriptCall& call) {
 }
 
 Json UserNameExist(const ScriptCall& call) {
-  return {{"IfExist", AnotherHasName(call, ReadName(call.request)) ? 1 : 0}};
+  const std::string name = ReadName(call.request);
+  return {{"IfExist", !IsOwnName(call, name) && AnotherHasName(call, name) ? 1 : 0}};
 }
 
 Json UserCreateNew(const ScriptCall& call) {
@@ -115,8 +131,7 @@ Json UserUpdate(const ScriptCall& call) {
   const Level level = ReadLevel(call.request);
   const std::string friends = call.request.Any("FRIENDS", kMaxFriendsLength);
   RequireAccount(call);
-  // A guest may keep a name that he shares.
-  if (!call.database.HasRow("SELECT 1 FROM accounts WHERE profile = ? AND name = ?", call.player, name)) {
+  if (!IsOwnName(call, name)) {
     RequireFreeName(call, name);
     call.database.Execute("UPDATE accounts SET name = ?, name_is_chosen = 1 WHERE profile = ?", name, call.player);
   }

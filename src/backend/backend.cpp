@@ -50,7 +50,9 @@ WireAnswer ErrorAnswer(int status, std::string_view reason) {
 }
 
 Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
-    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), database_(options_.database_file) {}
+    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), database_(options_.database_file) {
+  if (options_.sign_ups_per_hour) sign_ups_.emplace(*options_.sign_ups_per_hour);
+}
 
 WireAnswer Backend::Handle(const WireRequest& request) {
   try {
@@ -58,8 +60,8 @@ WireAnswer Backend::Handle(const WireRequest& request) {
     if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
     const Json body = ParseBody(request.body);
     SQLite::Transaction transaction(database_.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-    const Json data =
-        path == kSignInPath ? SignIn(body) : RunScript(path.substr(kScriptsPath.size()), request.token, body);
+    const Json data = path == kSignInPath ? SignIn(body, request.address)
+                                          : RunScript(path.substr(kScriptsPath.size()), request.token, body);
     transaction.commit();
     return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})};
   } catch (const Refusal& refusal) {
@@ -67,7 +69,7 @@ WireAnswer Backend::Handle(const WireRequest& request) {
   }
 }
 
-Json Backend::SignIn(const Json& body) {
+Json Backend::SignIn(const Json& body, const std::string& address) {
   const Request request(body);
   if (const std::optional<BackendKeys>& keys = options_.keys) {
     const bool right_app = SameSecret(request.Text("appId", kMaxBodyBytes), keys->app_id);
@@ -77,14 +79,25 @@ Json Backend::SignIn(const Json& body) {
   request.CheckClaims({"profileId"});
   const std::string anonymous_id = request.Text("anonymousId");
   Request::Require(!anonymous_id.empty(), "anonymousId");
-  return OpenSession(database_, anonymous_id);
+  // Only a new profile counts: a player who signs in again is never refused.
+  const bool limited = sign_ups_ && !address.empty();
+  if (limited && !HasProfile(database_, anonymous_id) && !sign_ups_->Allow(address, clock_())) {
+    throw Refusal(kStatusTooManyRequests, "too many new players from this address");
+  }
+  return OpenSession(database_, anonymous_id, Today(), options_.token_days);
 }
 
 Json Backend::RunScript(std::string_view name, const std::string& token, const Json& body) {
-  const ProfileKey player = OwnerOfToken(database_, token);
-  const auto today = static_cast<int>(std::chrono::floor<std::chrono::days>(clock_()).time_since_epoch().count());
-  return {
-      {"response", FindScript(name).run({database_, player, Request(body), today, chance_, options_.settings_file})}};
+  const int today = Today();
+  const Session session = FindSession(database_, token, today, options_.token_days);
+  // Apart from the script's own work, and once a day at most.
+  if (session.use_to_note) NoteTokenUse(database_, token, today);
+  return {{"response",
+           FindScript(name).run({database_, session.owner, Request(body), today, chance_, options_.settings_file})}};
+}
+
+int Backend::Today() const {
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(clock_()).time_since_epoch().count());
 }
 
 }  // namespace talvocar::backend

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/database.h"
+#include "backend/sign_up_limit.h"
 #include "platform/backend_client.h"
 #include "platform/runtime.h"
 #include "platform/transport.h"
@@ -14,11 +15,15 @@
 namespace talvocar::backend {
 
 inline constexpr std::size_t kMaxBodyBytes = std::size_t{256} * 1024;
+inline constexpr int kDefaultTokenDays = 30;
 
 struct BackendOptions {
   std::filesystem::path database_file;  ///< Empty for a database in memory.
   std::filesystem::path settings_file;  ///< Need not exist.
   std::optional<BackendKeys> keys;      ///< What a sign-in must show; none for the embedded back-end.
+  /// New profiles an hour for each address that the requests carry; none for no limit.
+  std::optional<int> sign_ups_per_hour;
+  int token_days = kDefaultTokenDays;  ///< A token unused for longer is refused.
 };
 
 WireAnswer ErrorAnswer(int status, std::string_view reason);
@@ -38,13 +43,16 @@ class Backend {
   Database& database() { return database_; }
 
  private:
-  Json SignIn(const Json& body);
+  Json SignIn(const Json& body, const std::string& address);
   Json RunScript(std::string_view name, const std::string& token, const Json& body);
+  /// UTC days since the Unix epoch.
+  int Today() const;
 
   BackendOptions options_;
   Clock clock_;
   Chance& chance_;
   Database database_;
+  std::optional<SignUpLimit> sign_ups_;
 };
 
 }  // namespace talvocar::backend

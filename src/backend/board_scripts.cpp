@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "backend/boards.h"
 #include "backend/scripts.h"
@@ -33,6 +34,20 @@ Board ReadBoard(const ScriptCall& call) {
   if (Holds(kDailyBoards, code.substr(4))) return {code, call.today};
   Request::Require(Holds(kKeptBoards, code.substr(4)), "LB_CODE");
   return {code, kKeptForEver};
+}
+
+/// A player's score on a board, and the recorded game that it points to.
+struct Entry {
+  int score;
+  std::string record_id;
+};
+
+std::optional<Entry> OwnScore(const ScriptCall& call, const Board& board) {
+  SQLite::Statement row =
+      call.database.Query("SELECT score, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day,
+                          board.code, call.player);
+  if (!row.executeStep()) return std::nullopt;
+  return Entry{row.getColumn("score").getInt(), row.getColumn("record_id").getString()};
 }
 
 Json TopRows(Database& database, const Board& board) {
@@ -80,10 +95,16 @@ Json PushLeaderboard(const ScriptCall& call) {
   }
   const std::string record_id = player.OptionalText("CODE_PARTIE");
   RequireAccount(call);
-  if (!call.database.HasRow("SELECT 1 FROM scores WHERE day = ? AND board = ? AND profile = ? AND score >= ?",
-                            board.day, board.code, call.player, score)) {
-    call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)",
-                          board.day, board.code, call.player, score, record_id);
+  const std::optional<Entry> old = OwnScore(call, board);
+  if (old && old->score >= score) return Json::object();
+  call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)", board.day,
+                        board.code, call.player, score, record_id);
+  // The old score's recorded game can no longer be read.
+  if (old) {
+    call.database.Execute(
+        "DELETE FROM records WHERE profile = ?1 AND record_id = ?2 AND NOT EXISTS "
+        "(SELECT 1 FROM scores WHERE profile = ?1 AND record_id = ?2)",
+        call.player, old->record_id);
   }
   return Json::object();
 }

@@ -38,7 +38,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using ConnectionId = std::uint64_t;
 
-constexpr int kStatusTooManyRequests = 429;
 constexpr int kStatusTimeout = 408;
 
 constexpr ConnectionId kWakeKey = 0;

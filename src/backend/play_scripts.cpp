@@ -2,11 +2,14 @@
 
 #include "backend/backend.h"
 #include "backend/boards.h"
+#include "backend/record_size.h"
 #include "backend/scripts.h"
 #include "platform/backend_rules.h"
 
 namespace talvocar::backend {
 namespace {
+
+static_assert(kMaxRecordBytes < kMaxBodyBytes, "the longest game must fit in one request");
 
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 constexpr int kDaysKept = 7;
@@ -90,7 +93,13 @@ Json SavePartie(const ScriptCall& call) {
   const std::string date = std::to_string(request.Decimal("DATE", 0, std::numeric_limits<long long>::max()));
   const int seed = request.Integer("SEED", std::numeric_limits<int>::min(), kMaxInt);
   const std::string data = request.Text("DATA", kMaxBodyBytes);
+  if (data.size() > kMaxRecordBytes) throw Refusal(kStatusTooLarge, "the recorded game is too large");
   RequireAccount(call);
+  // Only the records that a score points to can be read again, and the latest, which a score may yet point to.
+  call.database.Execute(
+      "DELETE FROM records WHERE profile = ?1 AND game = ?2 AND day = ?3 AND NOT EXISTS "
+      "(SELECT 1 FROM scores WHERE scores.profile = ?1 AND scores.record_id = records.record_id)",
+      call.player, game, call.today);
   call.database.Execute(
       "REPLACE INTO records (profile, record_id, game, day, date, seed, data) VALUES (?, ?, ?, ?, ?, ?, ?)",
       call.player, record_id, game, call.today, date, seed, data);

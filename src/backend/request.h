@@ -8,14 +8,15 @@
 
 #include "platform/backend_rules.h"
 #include "platform/json_fwd.h"
+#include "platform/transport.h"
 
 namespace talvocar::backend {
 
 inline constexpr int kStatusBadRequest = 400;
-inline constexpr int kStatusUnauthorised = 401;
 inline constexpr int kStatusNotFound = 404;
 inline constexpr int kStatusWrongMethod = 405;
 inline constexpr int kStatusTooLarge = 413;
+inline constexpr int kStatusTooManyRequests = 429;
 inline constexpr int kStatusStorageFailed = 500;
 
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();

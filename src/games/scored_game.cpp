@@ -1,5 +1,7 @@
 #include "games/scored_game.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "stage/stage.h"
 #include "ui/dialogs.h"
@@ -79,7 +81,7 @@ void ScoredGame::HighlightGameOver(bool forfeits) {
     const Verdict verdict = forfeits ? Verdict::kLost : VerdictByTotals(Score, VilainScore);
     if (verdict == Verdict::kWon) {
       fg.AddXp(XpKind::BYC_BEAT);
-      fg.NextLevel(Congratulation::kChampionBeaten);
+      fg.NextLevel(Congratulation::kChampionBeaten, game_);
     }
     fg.iO_ENDGAME->OpenOnLineDefi(verdict, DefiObj, Score, VilainScore);
   } else {
@@ -89,10 +91,19 @@ void ScoredGame::HighlightGameOver(bool forfeits) {
 }
 
 void ScoredGame::PauseGame() {
-  if (fg.iO_QUITGAME->visible() || fg.iO_ENDGAME->visible()) return;
+  if (held_ || fg.iO_QUITGAME->visible() || fg.iO_ENDGAME->visible()) return;
   stage().scheduler().PauseAll();
   CheckRecord();
-  fg.iO_QUITGAME->Open(quit_code_);
+  fg.iO_QUITGAME->Open(quit_code_, mode_);
+}
+
+void ScoredGame::Hold() {
+  held_ = true;
+  stage().scheduler().PauseAll();
+}
+
+void ScoredGame::Release() {
+  if (std::exchange(held_, false)) stage().scheduler().ResumeAll();
 }
 
 void ScoredGame::EXITGAME(bool yes) { yes ? Close() : stage().scheduler().ResumeAll(); }

@@ -41,8 +41,11 @@ class ScoredGame : public Screen {
   /// The seed must pass `CanDeal`.
   void OpenGameOfTheDay(int seed);
 
-  /// Freezes the game behind the quit dialog. Does nothing while that or the end dialog is open.
+  /// Freezes the game behind the quit dialog. Does nothing while that or the end dialog is open, or while it is held.
   void PauseGame();
+  /// Freezes the game with no question until `Release`: an interstitial covers it, and the player has not gone away.
+  void Hold();
+  void Release();
   /// The end dialog's answer.
   void EndGame(bool play_again);
 
@@ -117,6 +120,7 @@ class ScoredGame : public Screen {
   int GameSeed = 0;          ///< The seed that dealt this game.
   int OldScore = 0;          ///< The best score when this game started.
   bool WaitForClic = false;  ///< The prompt waits for a press.
+  bool held_ = false;        ///< Frozen under an interstitial, whose loss of focus is none of the player's.
   TaskHandle blink_;
 };
 

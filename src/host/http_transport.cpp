@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
 #include <QTimer>
 
 #include "platform/json_text.h"
@@ -12,8 +13,21 @@ namespace {
 
 constexpr auto kMaxAnswerBytes = static_cast<qint64>(kMaxJsonBytes);
 
-QNetworkRequest ToHttp(const std::string& address, const WireRequest& request) {
+QList<QSslCertificate> CertificatesIn(const std::string& pem) {
+  return QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem);
+}
+
+/// The system's authorities and these. Peers are verified as ever: this only widens whom they may be signed by.
+QSslConfiguration TrustingAlso(const QList<QSslCertificate>& authorities) {
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + authorities);
+  return tls;
+}
+
+QNetworkRequest ToHttp(const std::string& address, const WireRequest& request,
+                       const std::optional<QSslConfiguration>& tls) {
   QNetworkRequest http(QUrl(QString::fromStdString(address + request.path)));
+  if (tls) http.setSslConfiguration(*tls);
   http.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
   // A compressed answer could grow without bound before its size is known.
   http.setRawHeader("Accept-Encoding", "identity");
@@ -35,8 +49,8 @@ WireAnswer AnswerOf(QNetworkReply& reply) {
 
 }  // namespace
 
-HttpTransport::HttpTransport(std::string address, std::chrono::milliseconds patience)
-    : address_(std::move(address)), patience_(patience) {
+HttpTransport::HttpTransport(std::string address, std::chrono::milliseconds patience, std::string authorities)
+    : address_(std::move(address)), patience_(patience), authorities_(std::move(authorities)) {
   while (address_.ends_with('/')) address_.pop_back();
 }
 
@@ -60,9 +74,13 @@ bool HttpTransport::Wait(std::chrono::milliseconds limit) {
 }
 
 void HttpTransport::SendFirst() {
-  if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+  if (!network_) {
+    network_ = std::make_unique<QNetworkAccessManager>();
+    if (!authorities_.empty()) tls_ = TrustingAlso(CertificatesIn(authorities_));
+  }
   const Job& job = jobs_.front();
-  QNetworkReply* reply = network_->post(ToHttp(address_, job.request), QByteArray::fromStdString(job.request.body));
+  QNetworkReply* reply =
+      network_->post(ToHttp(address_, job.request, tls_), QByteArray::fromStdString(job.request.body));
   reply->setReadBufferSize(kMaxAnswerBytes + 1);
   QTimer::singleShot(std::chrono::milliseconds(job.deadline.remainingTime()), reply, &QNetworkReply::abort);
   QObject::connect(

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QSslConfiguration>
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend_client.h"
@@ -19,8 +21,10 @@ namespace talvocar {
 class HttpTransport final : public Transport {
  public:
   /// `address` is such as "https://example.org/talvocar". A request that has no whole answer `patience` after it was
-  /// posted ends without one.
-  explicit HttpTransport(std::string address, std::chrono::milliseconds patience = BackendClient::kPatience);
+  /// posted ends without one. A server's certificate must come from an authority of the system's or, if there are any,
+  /// of the PEM certificates in `authorities`.
+  explicit HttpTransport(std::string address, std::chrono::milliseconds patience = BackendClient::kPatience,
+                         std::string authorities = {});
   ~HttpTransport() override;
 
   void Post(const WireRequest& request, Done done) override;
@@ -41,6 +45,8 @@ class HttpTransport final : public Transport {
 
   std::string address_;
   std::chrono::milliseconds patience_;
+  std::string authorities_;
+  std::optional<QSslConfiguration> tls_;            ///< Made at the first request, and only for `authorities_`.
   std::deque<Job> jobs_;                            ///< The first is under way.
   std::unique_ptr<QNetworkAccessManager> network_;  ///< Made at the first request: it is slow to start.
 };

@@ -10,8 +10,8 @@ namespace talvocar {
 /// settings.conf in the application's folder under the platform's configuration folder.
 std::string SettingsPath();
 
-/// Reads the settings file, which need not exist, and then the environment. Returns a line that says what is wrong, if
-/// anything is.
+/// Reads the settings file, which need not exist, then the environment, and then the ca_file that they name, if any.
+/// Returns a line that says what is wrong, if anything is.
 std::optional<std::string> LoadSettings(Settings& settings);
 
 }  // namespace talvocar

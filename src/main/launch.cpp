@@ -17,7 +17,9 @@ int Fail(std::string_view program, std::string_view fault) {
 
 std::unique_ptr<Transport> ConnectBackend(const Settings& settings, const std::filesystem::path& data_folder,
                                           Runtime& runtime) {
-  if (!settings.server_url.empty()) return std::make_unique<HttpTransport>(settings.server_url);
+  if (!settings.server_url.empty()) {
+    return std::make_unique<HttpTransport>(settings.server_url, BackendClient::kPatience, settings.ca_certificates);
+  }
   return std::make_unique<backend::EmbeddedTransport>(data_folder / "backend.db", runtime,
                                                       data_folder / "backend-settings.json");
 }

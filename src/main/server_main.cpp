@@ -21,7 +21,15 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
-    "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set.\n";
+    "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set;\n"
+    "TALVOCAR_SIGN_UPS_PER_HOUR, TALVOCAR_TOKEN_DAYS, TALVOCAR_CONNECTIONS_PER_ADDRESS\n"
+    "and TALVOCAR_TRUSTED_PROXY may be.\n";
+
+/// A carrier's NAT may put thousands of phones behind one address, but each makes a profile only once, when the
+/// application first starts: a tenth of them may start within the same hour, and a script may make no more.
+constexpr int kDefaultSignUpsPerHour = 300;
+constexpr int kMostSignUpsPerHour = 1'000'000;
+constexpr int kMostTokenDays = 36'500;
 constexpr int kMostConnectionsPerAddress = 1'000'000;
 
 std::string RequiredVariable(const char* name) {
@@ -30,22 +38,23 @@ std::string RequiredVariable(const char* name) {
   return value;
 }
 
-/// The variable's value; empty if it is not set.
-std::string OptionalVariable(const char* name) {
+/// A whole number from 1 to `most`, or `fallback` when the variable is unset.
+int NumberVariable(const char* name, int fallback, int most) {
   const char* value = std::getenv(name);
-  return value ? value : "";
+  if (!value || *value == '\0') return fallback;
+  const std::optional<std::int64_t> number = ParseInteger(value);
+  if (!number || *number < 1 || *number > most) {
+    throw std::runtime_error(std::string(name) + " must be a whole number from 1 to " + std::to_string(most));
+  }
+  return static_cast<int>(*number);
 }
 
 HttpLimits LimitsOf() {
   HttpLimits limits;
-  if (const std::string count = OptionalVariable("TALVOCAR_CONNECTIONS_PER_ADDRESS"); !count.empty()) {
-    const std::int64_t number = ParseInteger(count).value_or(0);
-    if (number < 1 || number > kMostConnectionsPerAddress) {
-      throw std::runtime_error("TALVOCAR_CONNECTIONS_PER_ADDRESS must be a whole number from 1 to 1000000");
-    }
-    limits.connections_per_address = static_cast<int>(number);
-  }
-  limits.trusted_proxy = OptionalVariable("TALVOCAR_TRUSTED_PROXY");
+  limits.connections_per_address =
+      NumberVariable("TALVOCAR_CONNECTIONS_PER_ADDRESS", limits.connections_per_address, kMostConnectionsPerAddress);
+  const char* proxy = std::getenv("TALVOCAR_TRUSTED_PROXY");
+  limits.trusted_proxy = proxy ? proxy : "";
   if (!limits.trusted_proxy.empty() && CanonicalAddress(limits.trusted_proxy).empty()) {
     throw std::runtime_error("TALVOCAR_TRUSTED_PROXY must be an IP address");
   }
@@ -80,7 +89,12 @@ BackendOptions OptionsOf(const CommandLine& arguments) {
   }
   const std::string app_id = RequiredVariable("TALVOCAR_APP_ID");
   const std::string secret_key = RequiredVariable("TALVOCAR_SECRET_KEY");
-  return {database, settings, BackendKeys{app_id, secret_key}};
+  return {
+      .database_file = database,
+      .settings_file = settings,
+      .keys = BackendKeys{app_id, secret_key},
+      .sign_ups_per_hour = NumberVariable("TALVOCAR_SIGN_UPS_PER_HOUR", kDefaultSignUpsPerHour, kMostSignUpsPerHour),
+      .token_days = NumberVariable("TALVOCAR_TOKEN_DAYS", kDefaultTokenDays, kMostTokenDays)};
 }
 
 Backend OpenBackend(const BackendOptions& options, Chance& chance) {

@@ -32,8 +32,8 @@ class AdNetwork {
 
   virtual void LoadInterstitial(const std::string& unit_id) = 0;
   virtual bool interstitial_loaded() const = 0;
-  /// Uses up the one that has loaded. It returns at once.
-  virtual void ShowInterstitial() = 0;
+  /// Uses up the one that has loaded. It returns at once; `on_closed` runs later, once the player has closed it.
+  virtual void ShowInterstitial(std::function<void()> on_closed) = 0;
 };
 
 }  // namespace talvocar

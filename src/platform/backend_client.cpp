@@ -33,8 +33,32 @@ void BackendClient::SignIn(Success success, Failure failure) {
 
 void BackendClient::RunScript(const std::string& name, const Json& request, Success success, Failure failure) {
   auto unwrap = [success = std::move(success)](const Json& data) { success(Field(data, "response")); };
-  Send({.path = std::string(kScriptsPath) + name, .token = token_, .body = DumpJson(request)}, std::move(unwrap),
-       std::move(failure));
+  SendScript({.path = std::string(kScriptsPath) + name, .body = DumpJson(request)}, std::move(unwrap),
+             std::move(failure), true);
+}
+
+void BackendClient::SendScript(WireRequest request, Success success, Failure failure, bool may_renew) {
+  request.token = token_;
+  if (!may_renew) return Send(request, std::move(success), std::move(failure));
+  auto renew = [this, request, success, failure](int status) {
+    if (status != kStatusUnauthorised) return failure(status);
+    RenewToken(request.token,
+               {[this, request, success, failure] { SendScript(request, success, failure, false); }, failure});
+  };
+  Send(request, std::move(success), std::move(renew));
+}
+
+void BackendClient::RenewToken(const std::string& stale_token, Renewal renewal) {
+  if (token_ != stale_token) return renewal.retry();
+  renewals_.push_back(std::move(renewal));
+  if (renewals_.size() > 1) return;
+  SignIn(
+      [this](const Json& /*data*/) {
+        for (const Renewal& waiting : std::exchange(renewals_, {})) waiting.retry();
+      },
+      [this](int status) {
+        for (const Renewal& waiting : std::exchange(renewals_, {})) waiting.failure(status);
+      });
 }
 
 void BackendClient::Send(const WireRequest& request, Success success, Failure failure) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/json_fwd.h"
 #include "platform/transport.h"
@@ -40,6 +41,8 @@ class BackendClient {
 
   /// Signs in anonymously. The back-end makes a profile for an identity that it has not seen.
   void SignIn(Success success, Failure failure);
+  /// A script whose token has expired is run once more after a new sign-in under the same identity, and only that
+  /// second answer reaches the handlers.
   void RunScript(const std::string& name, const Json& request, Success success, Failure failure);
 
   /// Runs the handlers of the answers that have arrived, in arrival order. `elapsed` is the time since the last call.
@@ -57,7 +60,16 @@ class BackendClient {
     WireAnswer answer;
   };
 
+  /// Another sign-in that a refused script waits for.
+  struct Renewal {
+    std::function<void()> retry;
+    Failure failure;
+  };
+
   void Send(const WireRequest& request, Success success, Failure failure);
+  void SendScript(WireRequest request, Success success, Failure failure, bool may_renew);
+  /// Signs in again unless a sign-in since `stale_token` has already brought a new token, or is under way.
+  void RenewToken(const std::string& stale_token, Renewal renewal);
   void Deliver(const Arrival& arrival);
 
   Transport& transport_;
@@ -68,6 +80,7 @@ class BackendClient {
   std::chrono::milliseconds clock_{0};
   int calls_made_ = 0;
   std::map<int, Call> calls_;
+  std::vector<Renewal> renewals_;  ///< Waiting for the sign-in under way.
   /// Shared with the transport, which may answer after the client is gone.
   std::shared_ptr<std::deque<Arrival>> inbox_ = std::make_shared<std::deque<Arrival>>();
 };

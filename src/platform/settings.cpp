@@ -13,9 +13,10 @@ struct Key {
   bool is_address = false;
 };
 
-std::array<Key, 10> KeysOf(Settings& settings) {
+std::array<Key, 11> KeysOf(Settings& settings) {
   return {{
       {"server_url", settings.server_url, true},
+      {"ca_file", settings.ca_file},
       {"app_id", settings.backend_keys.app_id},
       {"secret_key", settings.backend_keys.secret_key},
       {"maker_page", settings.maker_page, true},

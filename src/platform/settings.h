@@ -12,7 +12,9 @@ namespace talvocar {
 
 /// What a deployment may set. Everything is empty unless it is set; docs/settings.md lists the keys.
 struct Settings {
-  std::string server_url;  ///< Empty for the embedded back-end.
+  std::string server_url;       ///< Empty for the embedded back-end.
+  std::string ca_file;          ///< A PEM file of authorities to trust besides the system's; empty for none.
+  std::string ca_certificates;  ///< What `ca_file` holds. The host reads it with the settings, not a key of its own.
   BackendKeys backend_keys;
   std::string maker_page;
   AdIds android_ads;

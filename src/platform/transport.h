@@ -11,6 +11,8 @@ inline constexpr std::string_view kSignInPath = "/v1/sign-in";
 inline constexpr std::string_view kScriptsPath = "/v1/scripts/";
 
 inline constexpr int kStatusOk = 200;
+/// The token is unknown or has expired.
+inline constexpr int kStatusUnauthorised = 401;
 /// What the request wanted for itself, a player code or a nickname, belongs to somebody else.
 inline constexpr int kStatusTaken = 409;
 

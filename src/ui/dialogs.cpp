@@ -33,6 +33,13 @@ void O_YESNO::Open(std::string text, DialogCode code) {
   Ask(code);
 }
 
+void O_QUITGAME::Open(DialogCode code, PlayMode mode) {
+  const Words words = WordsFor(code, mode);
+  TITRE->SetText(words.title);
+  question_->SetText(words.question);
+  Ask(code);
+}
+
 void O_NEXTLEVEL::OnPress(const Press& press) {
   if (press.Hits("O_BTN_YES")) Remove();
 }

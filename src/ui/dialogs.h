@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/dialog_routes.h"
+#include "app/game.h"
+#include "platform/game_code.h"
 #include "stage/text.h"
 #include "ui/congratulation.h"
 #include "ui/screen.h"
@@ -53,13 +56,24 @@ class O_QUITGAME : public Question {
  public:
   explicit O_QUITGAME(O_APP& app);
 
-  void Open(DialogCode code) { Ask(code); }
+  /// Words the question for the screen that `code` names and, in a scored game, for the way it is played.
+  void Open(DialogCode code, PlayMode mode = PlayMode::kFree);
+
+ private:
+  struct Words {
+    const char* title;
+    const char* question;
+  };
+  static Words WordsFor(DialogCode code, PlayMode mode);
+
+  Text* TITRE;      ///< The title.
+  Text* question_;  ///< What leaving means.
 };
 
-/// A full-screen congratulation.
+/// A full-screen congratulation. `game` is the one that earned it, where one did.
 class O_NEXTLEVEL : public Screen {
  public:
-  O_NEXTLEVEL(O_APP& app, Congratulation kind);
+  O_NEXTLEVEL(O_APP& app, Congratulation kind, std::optional<Game> game);
 
   void Open() { Present(); }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "art/cards.h"
 #include "art/type.h"
 #include "ui/dialogs.h"
@@ -16,9 +18,13 @@ Text& AddMessagePanel(Node& dialog, std::string icon) {
   return dialog.Add<Text>("LEBELLE", Rect{104, 480, 542, 296}, art::kBody.Sized(32).Wrapped());
 }
 
-void AddNoAndYes(Node& dialog, double y, std::string no, std::string yes) {
-  dialog.Add<Button>("O_BTN_NO", Rect{104, y, 259, 100}, std::move(no), Button::Look::kQuiet);
-  dialog.Add<Button>("O_BTN_YES", Rect{387, y, 259, 100}, std::move(yes));
+/// Which answer stands out.
+enum class Accent { kYes, kNo };
+
+void AddNoAndYes(Node& dialog, double y, std::string no, std::string yes, Accent accent = Accent::kYes) {
+  const auto look = [accent](Accent own) { return own == accent ? Button::Look::kPrimary : Button::Look::kQuiet; };
+  dialog.Add<Button>("O_BTN_NO", Rect{104, y, 259, 100}, std::move(no), look(Accent::kNo));
+  dialog.Add<Button>("O_BTN_YES", Rect{387, y, 259, 100}, std::move(yes), look(Accent::kYes));
 }
 
 void DrawFaceDownPair(Canvas& canvas, const Rect& box) {
@@ -44,13 +50,20 @@ struct Praise {
   const char* text;
 };
 
-Praise PraiseFor(Congratulation kind) {
+constexpr bool IsPatience(Game game) { return game == Game::kPatienceClassic || game == Game::kPatienceReplace; }
+
+Praise PraiseFor(Congratulation kind, std::optional<Game> game) {
   constexpr Praise kPraises[] = {
       {"star", "NEW LEVEL", "You have earned a star. It shows under your name on every leaderboard."},
       {"military_tech", "CHAMPION BEATEN", "Same cards, same clock, and you outscored yesterday's champion."},
       {"emoji_events", "TODAY'S CHAMPION", "Yours was the best game of yesterday. Today, everybody plays against you."},
   };
-  return kPraises[static_cast<int>(kind) - 1];
+  Praise praise = kPraises[static_cast<int>(kind) - 1];
+  // Patience has no clock: its duel is the same cards in the same order, and the higher total.
+  if (kind == Congratulation::kChampionBeaten && game && IsPatience(*game)) {
+    praise.text = "Same cards in the same order, and you outscored yesterday's champion.";
+  }
+  return praise;
 }
 
 }  // namespace
@@ -63,18 +76,37 @@ O_YESNO::O_YESNO(O_APP& app) : Question(app, "O_YESNO"), LEBELLE(&AddMessagePane
   AddNoAndYes(*this, 800, "NO", "YES");
 }
 
+O_QUITGAME::Words O_QUITGAME::WordsFor(DialogCode code, PlayMode mode) {
+  // Guess who has no clock, and nothing of it stands still behind the dialog.
+  if (code == DialogCode::WHO_EXITGAME) {
+    return {"GUESS WHO", "Do you want to leave this board?\rYou go back to the series."};
+  }
+  if (code == DialogCode::TRAIN_EXITGAME) return {"TRAINING PAUSED", "Do you want to leave the table?"};
+  // START has spent the day's one attempt at these two, and leaving leaves the 0 that it registered.
+  switch (mode) {
+    case PlayMode::kDuel:
+      return {"DUEL PAUSED", "Do you want to leave this duel?\rThat uses up today's attempt."};
+    case PlayMode::kDay:
+      return {"GAME PAUSED", "Do you want to leave this game?\rThat uses up today's attempt."};
+    case PlayMode::kFree:
+      break;
+  }
+  return {"GAME PAUSED", "Do you want to leave this game?"};
+}
+
 O_QUITGAME::O_QUITGAME(O_APP& app) : Question(app, "iO_QUITGAME") {
   Add<O_BG>();
   Add<Panel>("iO_QUIT_GAME_SUB", Rect{64, 500, 622, 544});
   Add<Picture>("cards", Rect::Around({375, 500}, 220, 200), DrawFaceDownPair);
-  Add<Text>("TITRE", Rect{104, 664, 542, 64}, art::kTitle.Sized(48), "GAME PAUSED");
-  Add<Text>("question", Rect{104, 752, 542, 70}, art::kBody.Sized(32), "Do you want to leave this game?");
+  TITRE = &Add<Text>("TITRE", Rect{104, 664, 542, 64}, art::kTitle.Sized(48));
+  question_ = &Add<Text>("question", Rect{104, 744, 542, 136}, art::kBody.Sized(32).Wrapped());
   // Clear of an alert's OK: leaving may raise an alert, which the end of the same tap would otherwise close unread.
-  AddNoAndYes(*this, 904, "NO, PLAY ON", "YES, LEAVE");
+  // Playing on stands out, so that a player who taps through does not lose his game.
+  AddNoAndYes(*this, 904, "NO, PLAY ON", "YES, LEAVE", Accent::kNo);
 }
 
-O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind) : Screen(app, "O_NEXTLEVEL") {
-  const Praise praise = PraiseFor(kind);
+O_NEXTLEVEL::O_NEXTLEVEL(O_APP& app, Congratulation kind, std::optional<Game> game) : Screen(app, "O_NEXTLEVEL") {
+  const Praise praise = PraiseFor(kind, game);
   SetFrame(static_cast<int>(kind));
   Add<O_BG>(O_BG::Look::kFelt);
   Add<Picture>("rays", Rect::Around({375, 400}, 560), DrawRays);

@@ -24,7 +24,7 @@ std::vector<int> PagesOf(HelpType type) {
     case HelpType::NUTS:
       return {39, 30, 24, 25, 26, 27, 28};
     case HelpType::SOLO:
-      return {43, 44, 45, 24, 25, 26, 27, 28};
+      return {43, 44, 45, 24, 46, 26, 27, 28};  // patience's own duel, which has no clock
     case HelpType::WHO:
       return {48, 49, 50};
   }

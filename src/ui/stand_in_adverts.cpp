@@ -1,5 +1,7 @@
 #include "ui/stand_in_adverts.h"
 
+#include <utility>
+
 #include "art/type.h"
 #include "stage/stage.h"
 #include "stage/text.h"
@@ -45,9 +47,10 @@ void StandInAdverts::LoadBanner(const std::string& unit_id, std::function<void()
   Soon(banner_loading_, std::move(on_loaded));
 }
 
-void StandInAdverts::ShowInterstitial() {
+void StandInAdverts::ShowInterstitial(std::function<void()> on_closed) {
   interstitial_loaded_ = false;
   interstitial_.SetVisible(true);
+  on_closed_ = std::move(on_closed);
   TellActive(false);
 }
 
@@ -55,11 +58,12 @@ void StandInAdverts::OnPress(const Press& press) {
   if (!press.Hits("close_advert")) return;
   interstitial_.SetVisible(false);
   TellActive(true);
+  if (const auto on_closed = std::exchange(on_closed_, {})) on_closed();
 }
 
 void StandInAdverts::TellActive(bool active) {
   // A network's interstitial takes the screen, and the application hears of it as a loss of focus once the caller
-  // has gone on: a game that opens under it waits paused.
+  // has gone on, and as a return of the focus when it closes.
   Soon(activation_, [this, active] { stage().SetActive(active); });
 }
 

@@ -23,7 +23,7 @@ class StandInAdverts : public Node, public AdNetwork {
   void SetBannerVisible(bool visible) override { banner_.SetVisible(visible); }
   void LoadInterstitial(const std::string& unit_id) override { interstitial_loaded_ = !unit_id.empty(); }
   bool interstitial_loaded() const override { return interstitial_loaded_; }
-  void ShowInterstitial() override;
+  void ShowInterstitial(std::function<void()> on_closed) override;
 
  protected:
   void OnPress(const Press& press) override;
@@ -40,6 +40,7 @@ class StandInAdverts : public Node, public AdNetwork {
   Node& interstitial_;
   TaskHandle banner_loading_;
   TaskHandle activation_;
+  std::function<void()> on_closed_;  ///< For the interstitial that shows.
 };
 
 }  // namespace talvocar

@@ -43,12 +43,12 @@ TEST_F(Advertising, AGameThatOpensUnderAnInterstitialWaitsPausedUntilItCloses) {
   Wait(1s);  // the server allows the start
   ASSERT_TRUE(Shows("interstitial"));
   Wait(60s);  // longer than the first hand's time
-  EXPECT_TRUE(Shows("iO_QUITGAME"));
+  EXPECT_FALSE(Shows("iO_QUITGAME"));
   Tap("close_advert");
-  Tap("iO_QUITGAME/O_BTN_NO");
   Wait(6s);
   EXPECT_TRUE(Shows("O_DEAL_MAIN/PLAYER_1"));
   EXPECT_FALSE(Shows("O_DEAL_MAIN/WINLOOSE"));
+  EXPECT_FALSE(Shows("iO_QUITGAME"));
 }
 
 TEST_F(Advertising, NothingShowsOfflineOrWithoutIds) {

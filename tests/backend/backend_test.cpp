@@ -1,8 +1,13 @@
 #include "backend/backend.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <iterator>
+
+#include "backend/record_size.h"
 
 #include "support/scratch_folder.h"
 #include "support/wire_player.h"
@@ -216,6 +221,142 @@ TEST_F(BackendTest, AnUnsoundRequestIsRefusedAndChangesNothing) {
   EXPECT_EQ(Dump(), before);
   for (const auto& [script, request] : sound) ann.Run(script, request);
   EXPECT_EQ(WirePlayer(send, "no account").Post("PUSHLEADERBOARD", sound.at("PUSHLEADERBOARD")).status, 404);
+}
+
+TEST_F(BackendTest, AChosenNicknameIsTakenWhateverBlanksSurroundIt) {
+  ann.Run("USERUPDATE", WirePlayer::Account("AA11A", "ALICE"));
+  const std::pair<const char*, bool> cases[] = {{"ALICE", true},     {"ALICE ", true},  {" ALICE", true},
+                                                {"  alice  ", true}, {"AL ICE", false}, {"ALICE-", false}};
+  char newcomer = '1';
+  for (const auto& [name, taken] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(bob.Run("USERNAMEEXIST", {{"NAME", name}})["IfExist"], taken ? 1 : 0);
+    EXPECT_EQ(ann.Run("USERNAMEEXIST", {{"NAME", name}})["IfExist"], 0) << "her own";
+    if (taken) {
+      EXPECT_EQ(bob.Post("USERUPDATE", WirePlayer::Account("BB22B", name)).status, 409);
+    }
+    const std::string code = std::string("CC1") + newcomer++ + "C";
+    EXPECT_EQ(WirePlayer(send, code).Post("USERCREATENEW", WirePlayer::Account(code, name)).status, taken ? 409 : 200);
+  }
+  ann.Run("USERUPDATE", WirePlayer::Account("AA11A", " ALICE"));
+  EXPECT_EQ(ann.Run("USERGETINFO", {{"ID", ann.entity_id}})["data"]["data"]["NAME"], " ALICE");
+}
+
+TEST_F(BackendTest, OnlyTheRecordsThatCanStillBeReadAreKept) {
+  const auto records = [&] {
+    std::vector<std::string> ids;
+    SQLite::Statement row = backend.database().Query("SELECT record_id FROM records ORDER BY record_id");
+    while (row.executeStep()) ids.push_back(row.getColumn(0).getString());
+    return ids;
+  };
+  ann.Run("SAVEPARTIE", WirePlayer::Record("best", "[1]"));
+  ann.Push("LB1123", 500, "best");
+  for (const char* id : {"late 1", "late 2", "late 3"}) ann.Run("SAVEPARTIE", WirePlayer::Record(id, "[2]"));
+  ann.Run("SAVEPARTIE", WirePlayer::Record("nuts", "[3]", "21"));
+  bob.Run("SAVEPARTIE", WirePlayer::Record("bobs", "[4]"));
+  EXPECT_THAT(records(), testing::ElementsAre("best", "bobs", "late 3", "nuts"));
+  ann.Push("LB1123", 100, "late 3");
+  EXPECT_THAT(records(), testing::ElementsAre("best", "bobs", "late 3", "nuts")) << "a worse score replaces nothing";
+  ann.Push("LB1123", 900, "late 3");
+  EXPECT_THAT(records(), testing::ElementsAre("bobs", "late 3", "nuts"));
+
+  now += days(1);
+  ann.Run("SAVEPARTIE", WirePlayer::Record("next day", "[5]"));
+  EXPECT_EQ(bob.AskToStart("11", "2")["BYCDATA"][0]["data"]["DATA"], "[2]");
+}
+
+TEST_F(BackendTest, ARecordIsNoLongerThanTheLongestGameThatCanBePlayed) {
+  const Json longest = WirePlayer::Record("r", std::string(kMaxRecordBytes, '1'));
+  EXPECT_EQ(ann.Post("SAVEPARTIE", longest).status, 200);
+  const WireAnswer longer = ann.Post("SAVEPARTIE", WirePlayer::Record("r", std::string(kMaxRecordBytes + 1, '1')));
+  EXPECT_EQ(longer.status, 413);
+  EXPECT_EQ(Json::parse(longer.body)["reason"], "the recorded game is too large");
+}
+
+TEST_F(BackendTest, ATokenExpiresUnusedAndItsUseIsWrittenOnceADay) {
+  const auto changes = [&] { return backend.database().connection().getTotalChanges(); };
+  const int before = changes();
+  ann.Board("LB1111");
+  EXPECT_EQ(changes(), before) << "a read stays a read";
+  int written = 0;
+  for (const int later : {1, kDefaultTokenDays}) {
+    now += days(later);
+    ann.Board("LB1111");
+    ann.Board("LB1111");
+    EXPECT_EQ(changes(), before + ++written) << "the first use of the day alone is written";
+  }
+  now += days(kDefaultTokenDays + 1);
+  for (const WirePlayer* player : {&ann, &bob})
+    EXPECT_EQ(player->Post("GETLEADERBOARD", {{"LB_CODE", "LB1111"}}).status, 401);
+  EXPECT_EQ(Join("AA11A").Run("USERGETINFO", {{"ID", ann.entity_id}})["data"]["data"]["CODE"], "AA11A");
+  EXPECT_EQ(backend.database().Integer("SELECT count(*) FROM sessions"), 1) << "the expired tokens are forgotten";
+}
+
+TEST(SignUps, AreLimitedForEachAddressButAReturningPlayerIsNeverRefused) {
+  WallTime now = WallTime(days(20'000));
+  Chance chance{1};
+  Backend backend(
+      {.sign_ups_per_hour = 3}, [&] { return now; }, chance);
+  const auto sign_in = [&](const std::string& id, const std::string& address) {
+    const Json request = {{"anonymousId", id}, {"profileId", ""}};
+    return backend.Handle({.path = "/v1/sign-in", .body = request.dump(), .address = address}).status;
+  };
+  for (int player = 0; player < 3; ++player) EXPECT_EQ(sign_in("id " + std::to_string(player), "127.0.0.2"), 200);
+  EXPECT_EQ(sign_in("one more", "127.0.0.2"), 429);
+  EXPECT_EQ(sign_in("id 0", "127.0.0.2"), 200) << "a returning player";
+  EXPECT_EQ(sign_in("one more", "127.0.0.3"), 200);
+  EXPECT_EQ(sign_in("in the application", ""), 200);
+  for (const char* address : {"2001:db8::1", "2001:db8::2:1", "2001:db8::3:1"}) sign_in(address, address);
+  EXPECT_EQ(sign_in("same network", "2001:db8::ffff"), 429) << "an IPv6 network counts as one address";
+  EXPECT_EQ(backend.database().Integer("SELECT count(*) FROM profiles"), 8);
+  now += std::chrono::hours(1);
+  EXPECT_EQ(sign_in("an hour later", "127.0.0.2"), 200);
+}
+
+TEST(SignUps, FollowSoManyAddressesAtMostAndForgetTheOldestFirst) {
+  SignUpLimit limit(1);
+  const WallTime now{};
+  const auto address = [](std::size_t number) {
+    return "10.0." + std::to_string(number / 256) + '.' + std::to_string(number % 256);
+  };
+  for (std::size_t number = 0; number < SignUpLimit::kMostAddresses; ++number) limit.Allow(address(number), now);
+  EXPECT_FALSE(limit.Allow(address(0), now));
+  EXPECT_TRUE(limit.Allow("10.1.0.0", now));
+  EXPECT_TRUE(limit.Allow(address(0), now)) << "followed longest, so forgotten";
+  EXPECT_FALSE(limit.Allow(address(2), now));
+}
+
+TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
+  ScratchFolder folder;
+  std::ifstream dump(TALVOCAR_VERSION_1_DUMP);
+  SQLite::Database(folder / "old.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+      .exec(std::string(std::istreambuf_iterator<char>(dump), {}));
+  WallTime now = WallTime(days(20'000)) + 12h;
+  Chance chance{1};
+  std::optional<Backend> backend;
+  backend.emplace(
+      BackendOptions{.database_file = folder / "old.db"}, [&] { return now; }, chance);
+  const WirePlayer::Send send = [&](const WireRequest& request) { return backend->Handle(request); };
+
+  WirePlayer eve(send, "password-of-EE55E");
+  eve.token = "token-of-eve";
+  EXPECT_EQ(eve.Run("USERGETINFO", {{"ID", "entity-of-eve"}})["data"]["data"]["NAME"], "ALICE ");
+  const WirePlayer ann(send, "password-of-AA11A");
+  ann.Run("USERUPDATE", WirePlayer::Account("AA11A", "ALICE"));
+  EXPECT_EQ(eve.Run("USERNAMEEXIST", {{"NAME", "ALICE "}})["IfExist"], 0);
+  EXPECT_EQ(eve.Run("USERNAMEEXIST", {{"NAME", "ALICE"}})["IfExist"], 1);
+  eve.Run("USERUPDATE", WirePlayer::Account("EE55E", "ALICE "));
+  const WirePlayer third(send, "third", "CC33C");
+  for (const char* name : {"ALICE", "ALICE "}) {
+    EXPECT_EQ(third.Post("USERUPDATE", WirePlayer::Account("CC33C", name)).status, 409) << name;
+  }
+  EXPECT_EQ(third.AskToStart("11", "2")["BYCDATA"][0]["data"]["PLAYER_CODE"], "AA11A");
+  EXPECT_EQ(third.Board("LB1111")["TAB"][0][0], "EE55E");
+
+  backend.emplace(
+      BackendOptions{.database_file = folder / "old.db"}, [&] { return now; }, chance);
+  now += days(kDefaultTokenDays + 1);
+  EXPECT_EQ(eve.Post("GETSEED", Json::object()).status, 401) << "its first use dated the old token";
 }
 
 TEST_F(BackendTest, TheSettingsFileOverridesTheDefaults) {

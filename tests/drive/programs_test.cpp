@@ -24,11 +24,13 @@ class Programs : public testing::Test {
     std::string errors;
   };
 
-  Outcome Run(const char* program, const QString& options, const QByteArray& input = {}) const {
+  Outcome Run(const char* program, const QString& options, const QByteArray& input = {},
+              const QStringList& settings = {}) const {
     QProcess process;
     const QString folder = scratch.path().c_str();
-    process.setEnvironment({"HOME=" + folder, "XDG_CONFIG_HOME=" + folder, "LANG=C.UTF-8", "TALVOCAR_APP_ID=app",
-                            "TALVOCAR_SECRET_KEY=key"});
+    process.setEnvironment(QStringList{"HOME=" + folder, "XDG_CONFIG_HOME=" + folder, "LANG=C.UTF-8",
+                                       "TALVOCAR_APP_ID=app", "TALVOCAR_SECRET_KEY=key"} +
+                           settings);
     process.setWorkingDirectory(folder);
     process.start(QString(TALVOCAR_PROGRAMS) + program, QProcess::splitCommand(options));
     process.write(input);
@@ -43,8 +45,9 @@ class Programs : public testing::Test {
 };
 
 TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
-  const auto expect_refusal = [this](const char* program, const char* options, const char* named) {
-    const Outcome outcome = Run(program, options);
+  const auto expect_refusal = [this](const char* program, const char* options, const char* named,
+                                     const QStringList& settings = {}) {
+    const Outcome outcome = Run(program, options, {}, settings);
     EXPECT_NE(outcome.status, 0) << options;
     EXPECT_THAT(outcome.errors, HasSubstr(named));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
@@ -56,10 +59,17 @@ TEST_F(Programs, ABadOptionOrSettingIsNamedInOneLine) {
   expect_refusal("talvocar-drive", "--now soon", "--now");
   expect_refusal("talvocar-drive", "--offline --server http://localhost", "--offline");
   expect_refusal("talvocar-server", "--db /dev/null/players.db", "/dev/null/players.db");
+  for (const char* setting : {"TALVOCAR_SIGN_UPS_PER_HOUR", "TALVOCAR_TOKEN_DAYS"}) {
+    expect_refusal("talvocar-server", "--db players.db", setting, {QString(setting) + "=0"});
+  }
 
   std::filesystem::create_directory(scratch / "talvocar");
   std::ofstream(scratch / "talvocar/settings.conf") << "colour = red";
   expect_refusal("talvocar", "", "settings.conf: line 1");
+  std::ofstream(scratch / "talvocar/settings.conf") << "ca_file = missing.pem";
+  expect_refusal("talvocar", "", "ca_file missing.pem cannot be read");
+  std::ofstream(scratch / "talvocar/settings.conf") << "ca_file = talvocar/settings.conf";
+  expect_refusal("talvocar-drive", "", "ca_file talvocar/settings.conf holds no PEM certificate");
   EXPECT_EQ(Run("talvocar", "--version").status, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "host/typesetter.h"
 #include "support/app_test.h"
 #include "support/text_canvas.h"
+#include "ui/dialogs.h"
 
 namespace talvocar {
 namespace {
@@ -41,6 +42,29 @@ TEST_F(HelpPages, AllExistAndCanBeRead) {
       ExpectLegible(canvas.lines);
       Swipe(kStage.center(), -200);
     }
+  }
+}
+
+TEST_F(HelpPages, SoCanEveryWordingOfTheQuitDialogAndOfTheCongratulations) {
+  MeasuringCanvas canvas;
+  Start();
+  const auto expect_legible = [&] {
+    canvas.lines.clear();
+    stage().Paint(canvas);
+    ExpectLegible(canvas.lines);
+  };
+  for (int code = 0; code <= static_cast<int>(DialogCode::TRAIN_EXITGAME); ++code) {
+    for (const PlayMode mode : {PlayMode::kFree, PlayMode::kDuel, PlayMode::kDay}) {
+      SCOPED_TRACE(code);
+      app().iO_QUITGAME->Open(static_cast<DialogCode>(code), mode);
+      expect_legible();
+      Tap("iO_QUITGAME/O_BTN_NO");
+    }
+  }
+  for (const Game game : kGames) {
+    app().NextLevel(Congratulation::kChampionBeaten, game);
+    expect_legible();
+    Tap("O_NEXTLEVEL/O_BTN_YES");
   }
 }
 

@@ -1,3 +1,4 @@
+#include "backend/backend.h"
 #include "online/online_test.h"
 
 namespace talvocar {
@@ -91,6 +92,17 @@ TEST_F(ConnectionTest, AnErrorClearsTheBoardsAndSignsInAgainEvenWhileAGameHasKil
   EXPECT_THAT(Sent(), ElementsAre("PUSHLEADERBOARD", "sign-in", "GETSEED", "GETVERSION", "USERGETINFO"));
   EXPECT_EQ(app().gLeaderBoards.Find(kBoard), nullptr);
   EXPECT_TRUE(app().IsConnect);
+}
+
+TEST_F(ConnectionTest, AnExpiredTokenIsRenewedWithoutThePlayerNoticing) {
+  Start();
+  Sent();
+  headless.runtime().Skip(std::chrono::days(backend::kDefaultTokenDays + 1));
+  web().GetLeaderboardTop5(kBoard);
+  EXPECT_THAT(Sent(), ElementsAre("GETLEADERBOARD", "sign-in", "GETLEADERBOARD"));
+  EXPECT_NE(app().gLeaderBoards.Find(kBoard), nullptr);
+  EXPECT_TRUE(app().IsConnect);
+  EXPECT_EQ(TakeAlert(), "");
 }
 
 TEST_F(ConnectionTest, AnOutOfDateApplicationStaysOffline) {

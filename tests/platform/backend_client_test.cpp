@@ -48,12 +48,12 @@ TEST_F(BackendClientTest, DeliversOnlyWhenPumpedInArrivalOrder) {
   transport.answer[4]({200, R"({"status":200,"data":7})"});
   transport.answer[3]({200, R"({"status":500})"});
   transport.answer[2]({200, "<html>"});
-  transport.answer[1]({401, ""});
+  transport.answer[1]({404, ""});
   transport.answer[0]({200, R"({"status":200,"data":{"response":1}})"});
   EXPECT_TRUE(outcomes.empty());
   client.DeliverAnswers(50ms);
   client.DeliverAnswers(50ms);
-  EXPECT_THAT(outcomes, ElementsAre("E null", "D failed 0", "C failed 0", "B failed 401", "A 1"));
+  EXPECT_THAT(outcomes, ElementsAre("E null", "D failed 0", "C failed 0", "B failed 404", "A 1"));
 }
 
 TEST_F(BackendClientTest, GivesUpOnceAndDropsTheLateAnswer) {
@@ -65,6 +65,32 @@ TEST_F(BackendClientTest, GivesUpOnceAndDropsTheLateAnswer) {
   transport.answer[0]({200, R"({"status":200})"});
   client.DeliverAnswers(1ms);
   EXPECT_THAT(outcomes, ElementsAre("A failed 0"));
+}
+
+TEST_F(BackendClientTest, AnExpiredTokenSignsInOnceAgainAndEachScriptIsRetriedOnce) {
+  const auto answer_last = [&](int status, const std::string& data) {
+    transport.answer.back()({status, R"({"status":)" + std::to_string(status) + R"(,"data":)" + data + "}"});
+    client.DeliverAnswers(50ms);
+  };
+  client.RestoreIdentity("p", "id");
+  client.SignIn([](const Json&) {}, [](int) { FAIL(); });
+  answer_last(200, R"({"token":"old"})");
+  Run("A");
+  Run("B");
+  transport.answer[1]({401, ""});
+  transport.answer[2]({401, ""});
+  client.DeliverAnswers(50ms);
+  ASSERT_EQ(transport.requests.size(), 4U) << "one sign-in for both";
+  EXPECT_EQ(Json::parse(transport.requests[3].body)["anonymousId"], "id");
+  answer_last(200, R"({"token":"new"})");
+  ASSERT_EQ(transport.requests.size(), 6U);
+  EXPECT_EQ(transport.requests[4].token, "new");
+  EXPECT_EQ(transport.requests[5].path, "/v1/scripts/B");
+  transport.answer[4]({200, R"({"status":200,"data":{"response":1}})"});
+  transport.answer[5]({401, ""});
+  client.DeliverAnswers(50ms);
+  EXPECT_THAT(outcomes, ElementsAre("A 1", "B failed 401"));
+  EXPECT_EQ(transport.requests.size(), 6U);
 }
 
 }  // namespace

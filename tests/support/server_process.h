@@ -13,7 +13,8 @@ namespace talvocar {
 /// The real talvocar-server on a free port of loopback, with the application id "app" and the secret key "key".
 class ServerProcess {
  public:
-  ServerProcess() { Start(); }
+  /// A request from `trusted_proxy`, if one is named, is believed about the address that it was made for.
+  explicit ServerProcess(QString trusted_proxy = {}) : trusted_proxy_(std::move(trusted_proxy)) { Start(); }
   ~ServerProcess() { Kill(); }
 
   /// Starts it again on the same port and database. False if it refuses to start.
@@ -21,6 +22,7 @@ class ServerProcess {
     QProcessEnvironment environment;
     environment.insert("TALVOCAR_APP_ID", "app");
     environment.insert("TALVOCAR_SECRET_KEY", secret_key);
+    if (!trusted_proxy_.isEmpty()) environment.insert("TALVOCAR_TRUSTED_PROXY", trusted_proxy_);
     process_.setProcessEnvironment(environment);
     process_.start(TALVOCAR_SERVER, {"--listen", QString("127.0.0.1:%1").arg(port_), "--db", (folder_ / "db").c_str()});
     if (!process_.waitForReadyRead()) return false;
@@ -41,6 +43,7 @@ class ServerProcess {
   int argc_ = 0;
   QCoreApplication qt_{argc_, nullptr};
   ScratchFolder folder_;
+  QString trusted_proxy_;
   QProcess process_;
   int port_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "support/app_test.h"
 #include "ui/end_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace talvocar {
 namespace {
@@ -63,6 +64,32 @@ TEST_F(Dialogs, AnAnswerReachesOnlyALivingReceiverOfItsCode) {
   receiver.End();
   answer(DialogCode::DEAL_EXITGAME, "O_BTN_YES");
   EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+TEST_F(Dialogs, TheQuitDialogSetsOffPlayingOnAndWordsEachKindOfGame) {
+  struct Case {
+    DialogCode code;
+    PlayMode mode;
+    bool paused;          ///< A game with a clock stands still behind it.
+    bool spends_attempt;  ///< Leaving uses up the day's one attempt.
+  };
+  constexpr Case kCases[] = {
+      {DialogCode::DEAL_EXITGAME, PlayMode::kFree, true, false},
+      {DialogCode::NUTS_EXITGAME, PlayMode::kDay, true, true},
+      {DialogCode::SOLO_EXITGAME, PlayMode::kDuel, true, true},
+      {DialogCode::TRAIN_EXITGAME, PlayMode::kFree, true, false},
+      {DialogCode::WHO_EXITGAME, PlayMode::kFree, false, false},
+  };
+  const auto look = [this](const char* button) { return dynamic_cast<const Button&>(At(button)).look(); };
+  for (const Case& kind : kCases) {
+    SCOPED_TRACE(static_cast<int>(kind.code));
+    app().iO_QUITGAME->Open(kind.code, kind.mode);
+    EXPECT_EQ(TextAt("iO_QUITGAME/TITRE").find("PAUSED") != std::string::npos, kind.paused);
+    EXPECT_EQ(TextAt("iO_QUITGAME/question").find("today's attempt") != std::string::npos, kind.spends_attempt);
+    EXPECT_EQ(look("iO_QUITGAME/O_BTN_NO"), Button::Look::kPrimary);
+    EXPECT_EQ(look("iO_QUITGAME/O_BTN_YES"), Button::Look::kQuiet);
+    Tap("iO_QUITGAME/O_BTN_NO");
+  }
 }
 
 }  // namespace

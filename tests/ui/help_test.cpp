@@ -25,6 +25,29 @@ TEST_F(Help, PagesTurnByLongSwipesAndByTheDots) {
   EXPECT_FALSE(Shows("O_HELP"));
 }
 
+TEST_F(Help, EachScoredGameTellsHowItsDuelIsWon) {
+  Start();
+  struct Case {
+    const char* game;
+    const char* page;
+    bool timed;
+  };
+  for (const auto& [game, page, timed] :
+       {Case{"BTN_P_1", "PAST_4", true}, Case{"BTN_P_3", "PAST_3", true}, Case{"BTN_P_5", "PAST_4", false}}) {
+    SCOPED_TRACE(game);
+    OpenModule(game);
+    Tap("HELP");
+    Tap(page);
+    EXPECT_EQ(TextAt("O_HELP/title"), "Duel the champion");
+    const std::string text = TextAt("O_HELP/text");
+    EXPECT_EQ(text.find("Against the clock") != std::string::npos, timed);
+    EXPECT_EQ(text.find("no clock") != std::string::npos, !timed);
+    Tap("O_HELP/CLOSE_MAIN");
+    Tap("CLOSE");
+    Wait(1s);
+  }
+}
+
 TEST_F(Help, OpensTheMakersPageWhenOneIsSet) {
   settings.maker_page = "https://example.org";
   Start();

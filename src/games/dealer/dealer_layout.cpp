@@ -81,16 +81,22 @@ DealerTable::DealerTable(Node& screen, PokerVariant variant) : screen_(screen), 
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     players_[seat] = &screen.Add<O_DEAL_PLAYER>("PLAYER_" + std::to_string(seat + 1));
   }
-  // The hole cards come last, since they grow over the opponents and slide onto the board.
+  // The hole cards come last, since they grow over the opponents and slide onto the board. They have a layer of their
+  // own, in which those that join the board can be put in order.
+  Node& hole_cards = screen.Add<Node>("hole_cards");
   for (int seat = 0; seat < kMaxDealerSeats; ++seat) {
     for (int slot = 0; slot < kMaxHoleCards; ++slot) {
       const std::string name = "OMAHA_" + std::to_string(seat + 1) + "_" + std::to_string(slot + 1);
-      slots_[seat][slot] = &screen.Add<TableCard>(name, kSeats[seat]);
+      slots_[seat][slot] = &hole_cards.Add<TableCard>(name, kSeats[seat]);
     }
   }
 }
 
 Point DealerTable::BoardPlace(int index) { return {375 + (index - 2) * kBoardPitch, kBoardY}; }
+
+Rect DealerTable::SwellRoom() {
+  return {kStage.x, kUnderTheBoard.bottom(), kStage.w, kStage.bottom() - kUnderTheBoard.bottom()};
+}
 
 void DealerTable::PlaceSeat(int seat, int seats) {
   const double pitch = variant_ == PokerVariant::kOmaha ? art::kCardIndexWidth + 2 : art::kCardWidth + 8;

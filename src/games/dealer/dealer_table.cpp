@@ -1,7 +1,8 @@
 #include "games/dealer/dealer_table.h"
 
+#include <algorithm>
+
 #include "art/palette.h"
-#include "games/dealer/winning_display.h"
 
 namespace talvocar::dealer {
 namespace {
@@ -18,6 +19,15 @@ constexpr Seconds kSubstitutionTime = 1s;
 constexpr double kOffRight = 800;
 constexpr double kOffLeft = -700;
 constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
+
+/// How far `rect` must move to lie inside `room`, which is larger.
+Point ShiftInto(const Rect& rect, const Rect& room) {
+  const auto along = [](double low, double high, double room_low, double room_high) {
+    if (low < room_low) return room_low - low;
+    return high > room_high ? room_high - high : 0.0;
+  };
+  return {along(rect.x, rect.right(), room.x, room.right()), along(rect.y, rect.bottom(), room.y, room.bottom())};
+}
 
 double DrawTilt(Chance& chance) {
   constexpr double kMostTilt = 2;
@@ -60,6 +70,10 @@ void DealerTable::ReinitPosCartes(int seats, Chance& chance) {
     for (TableCard* card : HoleCards(seat)) card->PutFaceDown(DrawTilt(chance));
     PlaceSeat(seat, seats);
   }
+  // Later seats and slots lie on earlier ones again, whatever order the last hand's winners took on the board.
+  for (const auto& seat : slots_) {
+    for (TableCard* card : seat) card->Raise();
+  }
 }
 
 void DealerTable::TurnUpBoard(const DealerDeal& deal) {
@@ -95,13 +109,29 @@ void DealerTable::AnimWinningHand(const Hand& hand) {
       card.StepAside(kRiseDelay);
     }
   }
-  for (const Substitution& substitution : display.substitutions) {
+  MoveOntoBoard(display);
+}
+
+void DealerTable::MoveOntoBoard(const WinningDisplay& display) {
+  std::array<Point, 5> places{};
+  for (int index = 0; index < std::ssize(places); ++index) places[index] = BoardPlace(index);
+  const std::vector<Spot> spots = SpotsOf(display, places);
+  std::vector<std::pair<double, TableCard*>> from_the_left;
+  for (std::size_t index = 0; index < spots.size(); ++index) {
+    const Substitution& substitution = display.substitutions[index];
+    const Spot& spot = spots[index];
     TableCard& card = *HoleCards(substitution.seat)[substitution.hole_card];
-    const Point place = BoardPlace(substitution.board_place);
     card.SetRim(art::kAccent);
-    card.Tween({.x = place.x, .y = place.y},
+    card.Tween({.x = spot.center.x, .y = spot.center.y, .scale = spot.scale},
                {.duration = kSubstitutionTime, .delay = kSubstitutionDelay, .ease = Ease::kQuartOut});
+    from_the_left.emplace_back(spot.center.x, &card);
   }
+  // Each card lies on those on its left, whose ranks and suits show beside it. Until they move, the seats keep their
+  // order.
+  std::ranges::sort(from_the_left, {}, &std::pair<double, TableCard*>::first);
+  screen_.After(kSubstitutionDelay, [from_the_left = std::move(from_the_left)] {
+    for (const auto& [x, card] : from_the_left) card->Raise();
+  });
 }
 
 void DealerTable::HideCartes() {
@@ -121,7 +151,10 @@ std::span<TableCard* const> DealerTable::HoleCards(int seat) const {
 }
 
 void DealerTable::Pulse(int seat, Seconds leg, int legs) {
-  for (TableCard* card : HoleCards(seat)) card->Pulse(leg, legs);
+  Rect swollen;
+  for (const TableCard* card : HoleCards(seat)) swollen = swollen.United(card->SwollenBounds());
+  const Point shift = ShiftInto(swollen, SwellRoom());
+  for (TableCard* card : HoleCards(seat)) card->Pulse(leg, legs, shift);
 }
 
 }  // namespace talvocar::dealer

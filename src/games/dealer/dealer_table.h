@@ -7,6 +7,7 @@
 
 #include "games/dealer/dealer_rules.h"
 #include "games/dealer/table_card.h"
+#include "games/dealer/winning_display.h"
 #include "stage/text.h"
 #include "ui/widgets/avatar_view.h"
 
@@ -63,7 +64,12 @@ class DealerTable {
   /// The slots of a seat that this variant uses.
   std::span<TableCard* const> HoleCards(int seat) const;
   static Point BoardPlace(int index);
+  /// Slides the winners' cards that play to their spots, after those on the board have made room.
+  void MoveOntoBoard(const WinningDisplay& display);
+  /// Where swelling cards may reach: they leave the category of the hand in view.
+  static Rect SwellRoom();
   void PlaceSeat(int seat, int seats);
+  /// Swells the seat's cards together, moving them as one as far inwards as keeps them in the swell room.
   void Pulse(int seat, Seconds leg, int legs);
 
   Node& screen_;

@@ -15,12 +15,19 @@ void TableCard::PutFaceDown(double tilt) {
   SetCard(std::nullopt);
   SetRim(std::nullopt);
   SetRotation(tilt);
+  SetScale(1);
   Change(aside_, 0.0);
   SetVisible(true);
 }
 
-void TableCard::Pulse(Seconds leg, int legs) {
-  Tween({.scale = kPulseScale}, {.duration = leg, .ease = Ease::kExpoInOut, .repeats = legs - 1});
+void TableCard::Pulse(Seconds leg, int legs, Point shift) {
+  Tween({.x = x() + shift.x, .y = y() + shift.y, .scale = kPulseScale},
+        {.duration = leg, .ease = Ease::kExpoInOut, .repeats = legs - 1});
+}
+
+Rect TableCard::SwollenBounds() const {
+  const Transform swollen = parent()->ToStage() * Transform::At(position(), kPulseScale, rotation());
+  return swollen.Apply(box().Inset(-art::kCardRimReach));
 }
 
 void TableCard::StepAside(Seconds delay) {

@@ -11,8 +11,10 @@ class TableCard : public CardView {
 
   /// Ends whatever it was doing, and shows its back.
   void PutFaceDown(double tilt);
-  /// Swells and shrinks again; a leg is one way.
-  void Pulse(Seconds leg, int legs);
+  /// Swells and shrinks again, moving by `shift` as it swells; a leg is one way.
+  void Pulse(Seconds leg, int legs, Point shift);
+  /// What it covers on the stage, rim included, when a pulse has swollen it where it stands.
+  Rect SwollenBounds() const;
   /// After `delay`, dulls and rises to make room for a card that plays.
   void StepAside(Seconds delay);
   void SlideOff(double by);

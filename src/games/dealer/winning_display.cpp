@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "art/cards.h"
+
 namespace talvocar::dealer {
 namespace {
+
+/// Between the cards that share a place: as between the hole cards of an Omaha seat.
+constexpr double kSharingPitch = art::kCardIndexWidth + 2;
+/// Keeps a tilted card's rim on the stage.
+constexpr double kEdgeRoom = art::kCardRimReach + 3;
 
 bool Holds(const Five& cards, Card card) { return std::ranges::find(cards, card) != cards.end(); }
 
@@ -47,6 +54,33 @@ WinningDisplay PlanWinningDisplay(const Hand& hand, PokerVariant variant) {
     }
   }
   return display;
+}
+
+std::vector<Spot> SpotsOf(const WinningDisplay& display, const std::array<Point, 5>& places) {
+  constexpr double kHalfCard = art::kCardWidth / 2;
+  std::vector<Spot> spots(display.substitutions.size());
+  double free_from = kStage.x + kEdgeRoom;  // where the rank and suit of the card on the left end
+  for (std::size_t place = 0; place < places.size(); ++place) {
+    std::vector<std::size_t> sharing;  // the top winner first
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+      if (display.substitutions[index].board_place == static_cast<int>(place)) sharing.push_back(index);
+    }
+    const Point at = places[place];
+    if (sharing.empty()) {
+      free_from = at.x - kHalfCard + art::kCardIndexWidth;
+      continue;
+    }
+    const double up_to = place + 1 < places.size() ? places[place + 1].x - kHalfCard : kStage.right() - kEdgeRoom;
+    const double full_width = static_cast<double>(sharing.size() - 1) * kSharingPitch + art::kCardWidth;
+    const double scale = std::min(1.0, (up_to - free_from) / full_width);
+    const double lowest = free_from + (full_width - kHalfCard) * scale;
+    const double top = std::min(std::max(at.x, lowest), up_to - kHalfCard * scale);
+    for (std::size_t layer = 0; layer < sharing.size(); ++layer) {
+      spots[sharing[layer]] = {{top - static_cast<double>(layer) * kSharingPitch * scale, at.y}, scale};
+    }
+    free_from = top + (art::kCardIndexWidth - kHalfCard) * scale;
+  }
+  return spots;
 }
 
 }  // namespace talvocar::dealer

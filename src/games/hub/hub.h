@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -74,12 +75,15 @@ class O_MENU_GAME : public Hub, public GameHost {
   BoardCode todays_board() const { return {game_, BoardOf(CurentMode, Scope::kToday)}; }
   /// Whether the chosen mode has what it needs to deal a game.
   bool HasGame() const;
+  /// Why a mode that needs the day's deal has none.
+  StartArea::Closure WhyClosed() const;
   void PressStart();
   void StartChosenMode();
   void StartBeatYesterday();
   void StartGameOfTheDay();
   void RefuseStart(std::string reason);
-  ScoredGame& CreateScreen();
+  /// Makes the game's screen and starts it with `open`, under the interstitial that may come first.
+  void CreateScreen(const std::function<void(ScoredGame&)>& open);
 
   Game game_;
   PlayMode CurentMode = PlayMode::kFree;  ///< The chosen mode.

@@ -93,6 +93,12 @@ void AddHubHelp(HelpBook& book) {
               "cards. Against the clock, the first to answer takes the hand; as the dealer, one wrong tap loses."
               "\r\rYou have one attempt a day at each game, and quitting uses it up.",
               DrawDuel};
+  // Patience has no clock, and no hand to answer first: its own page tells its duel.
+  book[46] = {"Duel the champion",
+              "The champion is yesterday's best in free play. You get his cards in his order, and after each line "
+              "you score, his total shows where he stood after as many. There is no clock: the higher total wins."
+              "\r\rYou have one attempt a day at each game, and quitting uses it up.",
+              DrawDuel};
   book[26] = {"Game of the day",
               "Everybody is dealt the same cards, so luck has no say in the ranking.\r\r"
               "You have one attempt, and it counts from the moment you start. A new game is dealt when the countdown "

@@ -28,10 +28,15 @@ void O_MENU_GAME::RetourLoadTimer() {
 
 void O_MENU_GAME::GestionToucheStart() {
   if (CurentMode == PlayMode::kFree) return start_->ShowStart();
-  if (!MENU_RANKING->day_is_running()) return start_->ShowClosed();
+  if (!MENU_RANKING->day_is_running()) return start_->ShowClosed(WhyClosed());
   start_->ShowBusy();
   fg.TodaySeed = 0;
   fg.iO_WEB->GestionToucheStart(game_, CurentMode, todays_board());
+}
+
+StartArea::Closure O_MENU_GAME::WhyClosed() const {
+  if (fg.gOffLine) return StartArea::Closure::kOutOfDate;
+  return fg.IsConnect ? StartArea::Closure::kNoDeal : StartArea::Closure::kOffline;
 }
 
 void O_MENU_GAME::RetourGestionToucheStart(const StartPermission& permission) {
@@ -63,7 +68,7 @@ void O_MENU_GAME::PressStart() {
 void O_MENU_GAME::StartChosenMode() {
   switch (CurentMode) {
     case PlayMode::kFree:
-      return CreateScreen().Open();
+      return CreateScreen([](ScoredGame& screen) { screen.Open(); });
     case PlayMode::kDuel:
       return StartBeatYesterday();
     case PlayMode::kDay:
@@ -94,7 +99,7 @@ void O_MENU_GAME::RetourValidStartBeatYesterday(bool registered) {
   }
   if (!HasGame()) return RefuseStart(kNoGame);
   start_->ShowNothing();
-  CreateScreen().Open(*ObjBYC);
+  CreateScreen([this](ScoredGame& screen) { screen.Open(*ObjBYC); });
 }
 
 void O_MENU_GAME::RetourValidStartGameOfTheDay(bool registered) {
@@ -104,7 +109,7 @@ void O_MENU_GAME::RetourValidStartGameOfTheDay(bool registered) {
   }
   if (!HasGame()) return RefuseStart(kNoGame);
   start_->ShowNothing();
-  CreateScreen().OpenGameOfTheDay(fg.TodaySeed);
+  CreateScreen([this](ScoredGame& screen) { screen.OpenGameOfTheDay(fg.TodaySeed); });
 }
 
 void O_MENU_GAME::RefuseStart(std::string reason) {
@@ -112,11 +117,15 @@ void O_MENU_GAME::RefuseStart(std::string reason) {
   SetWaiting(true);
 }
 
-ScoredGame& O_MENU_GAME::CreateScreen() {
-  fg.Show_Inter();
+void O_MENU_GAME::CreateScreen(const std::function<void(ScoredGame&)>& open) {
+  const bool covered = fg.Show_Inter([this, alive = lifetime().watch()] {
+    if (!alive.expired() && GAMEISON()) running_game_->Release();
+  });
   StopAnim();
   running_game_ = &Adopt(CreateGame(fg, game_, *this));
-  return *running_game_;
+  open(*running_game_);
+  // Held from its first moment, so that nothing of it runs unseen, and begun when the interstitial closes.
+  if (covered) running_game_->Hold();
 }
 
 }  // namespace talvocar

@@ -11,6 +11,20 @@ constexpr Point kCenter{kStage.w / 2, 1151};
 constexpr Rect kReason = Rect::Around(kCenter, art::kContentWidth, 122);
 constexpr Seconds kPulse = 0.3s;
 
+constexpr const char* NoteOn(StartArea::Closure why) {
+  switch (why) {
+    case StartArea::Closure::kNoDeal:
+      break;
+    case StartArea::Closure::kOffline:
+      // The board's refresh tries the connection again while the hub shows, and the countdown comes with it.
+      return "This mode needs a connection to the server.\rWhen you are back online and the countdown shows, switch "
+             "modes and back.";
+    case StartArea::Closure::kOutOfDate:
+      return "This mode needs the latest version of the application.\rPlease install it to play.";
+  }
+  return "This mode needs today's deal from the server.\rOnce the countdown runs, switch modes and back.";
+}
+
 }  // namespace
 
 StartArea::StartArea()
@@ -19,9 +33,7 @@ StartArea::StartArea()
       START_LOOK(Add<Text>("START_LOOK", kReason.Inset(24, 10), art::kLabel.Sized(28).Wrapped())),
       CHIP_ROLL(Add<RollingChip>("CHIP_ROLL", Rect::Around(kCenter, 88))),
       START(Add<Button>("START", Rect::Around(kCenter, 480, 108), "START")),
-      closed_note_(
-          Add<Text>("closed_note", kReason.Inset(24, 10), art::kLabel.Colored(art::kMuted),
-                    "This mode needs today's deal from the server.\rOnce the countdown runs, switch modes and back.")) {
+      closed_note_(Add<Text>("closed_note", kReason.Inset(24, 10), art::kLabel.Colored(art::kMuted).Wrapped())) {
   CHIP_ROLL.SetPlaying(true);  // it turns only while it shows
   ShowNothing();
 }
@@ -30,6 +42,11 @@ void StartArea::ShowReason(std::string reason) {
   START_LOOK.SetText(std::move(reason));
   ShowOnly(&START_LOOK);
   CADRE_TEXTEB.SetVisible(true);
+}
+
+void StartArea::ShowClosed(Closure why) {
+  closed_note_.SetText(NoteOn(why));
+  ShowOnly(&closed_note_);
 }
 
 void StartArea::AnimeStart() {

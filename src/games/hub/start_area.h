@@ -17,8 +17,13 @@ class StartArea : public Node {
   void ShowStart() { ShowOnly(&START); }
   void ShowBusy() { ShowOnly(&CHIP_ROLL); }
   void ShowReason(std::string reason);
-  /// Between two days, and before the first has been heard of.
-  void ShowClosed() { ShowOnly(&closed_note_); }
+  /// What keeps a mode that needs the day's deal from starting.
+  enum class Closure {
+    kNoDeal,     ///< Between two days, or before the first has been heard of.
+    kOffline,    ///< No connection: the deal cannot be heard of.
+    kOutOfDate,  ///< This version stays offline.
+  };
+  void ShowClosed(Closure why);
   void ShowNothing() { ShowOnly(nullptr); }
 
   /// START answers a tap with a pulse.
@@ -31,7 +36,7 @@ class StartArea : public Node {
   Text& START_LOOK;        ///< The reason.
   RollingChip& CHIP_ROLL;  ///< The busy sign.
   Node& START;
-  Node& closed_note_;
+  Text& closed_note_;
 };
 
 }  // namespace talvocar

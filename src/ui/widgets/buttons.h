@@ -15,6 +15,7 @@ class Button : public Node {
          std::string caption_name = "caption");
 
   void SetCaption(std::string caption) { caption_.SetText(std::move(caption)); }
+  Look look() const { return look_; }
 
  protected:
   void Paint(Canvas& canvas) const override;

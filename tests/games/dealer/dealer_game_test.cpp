@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "art/cards.h"
 #include "games/cards/card_literal.h"
 #include "games/dealer/dealer_test.h"
 #include "online/game_record.h"
@@ -13,6 +14,12 @@ using testing::IsEmpty;
 
 using DealerGame = DealerTest;
 using DealerDuel = DealerTest;
+
+constexpr double kBoardZoneEnd = 400;  ///< A hole card above this line has joined the board.
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
 
 TEST_F(DealerGame, TheFirstHandComesAfterTheBannerAndTakesNoAnswerFaceDown) {
   wire.champion = {1000, "[2,-1,-1]"};
@@ -78,6 +85,63 @@ TEST_F(DealerGame, AWrongTapFluttersAndThenTheWinnerIsShown) {
   EXPECT_EQ(At("FLOP_3").position(), nine);
   Wait(2s);
   EXPECT_EQ(At(Slot(1, 3)).position(), nine);
+}
+
+TEST_F(DealerGame, SwellingCardsStayOnTheStageUnderTheCategory) {
+  for (const char* game : {kHoldem, kOmaha}) {
+    DuelAgainst("[4,-1,-1]", 1000, game);
+    const double category_ends = At("txtHelp").Bounds().bottom();  // where the category of the hand shows
+    for (int step = 0; step < 200 && !Shows("WINLOOSE"); ++step) Wait(0.25s);
+    const Rect room{0, category_ends, kStage.w, kStage.h - category_ends};
+    double largest = 1;
+    // Every seat flutters for the time-out, then the winners' cards swell.
+    for (int sample = 0; sample < 60; ++sample) {
+      for (const std::string& card : ShownHoleCards()) {
+        const Node& shown = At(card);
+        largest = std::max(largest, shown.scale());
+        EXPECT_TRUE(Encloses(room, shown.Bounds().Inset(-art::kCardRimReach * shown.scale())))
+            << game << " " << card << " at " << sample;
+      }
+      Wait(0.04s);
+    }
+    EXPECT_GT(largest, 2.4) << game;
+  }
+}
+
+TEST_F(DealerGame, EveryWinnerOfASplitPotShowsTheCardsThatPlay) {
+  struct Case {
+    const char* game;
+    int seed;
+    int joining;  ///< Hole cards that join the board, for two winners.
+  };
+  // Hold'em's winners share one place; Omaha's share two: the first at the stage's edge, then two side by side.
+  for (const auto& [game, seed, joining] : {Case{kHoldem, 1017, 2}, Case{kOmaha, 1198, 4}, Case{kOmaha, 1266, 4}}) {
+    DuelAgainst("[2,-1,-1][2,-1,-1]", seed, game);
+    Tap(Player(SeatThat(true)));
+    Wait(4.5s);
+    EXPECT_TRUE(Shows("PLAYER_1/OBJ_AVATAR_WIN") && Shows("PLAYER_2/OBJ_AVATAR_WIN")) << game;
+    double row = 0;  // the cards that make the hands stand in it, those that make room above it
+    for (int place = 1; place <= 5; ++place) row = std::max(row, At("FLOP_" + std::to_string(place)).y());
+    std::vector<Rect> hands;
+    int joined = 0;
+    for (const Node* card : PaintedCards()) {
+      if (card->y() >= kBoardZoneEnd) continue;
+      EXPECT_TRUE(OnTheStage(FaceOf(*card), card->scale())) << game << " " << card->name();
+      if (card->y() != row) continue;
+      hands.push_back(FaceOf(*card));
+      joined += card->name().starts_with("OMAHA_") ? 1 : 0;
+    }
+    EXPECT_EQ(joined, joining) << game;
+    EXPECT_TRUE(EveryIndexShows(hands)) << game;
+
+    Continue();
+    WaitForHand();
+    std::vector<Rect> seats;
+    for (const Node* card : PaintedCards()) {
+      if (card->name().starts_with("OMAHA_")) seats.push_back(FaceOf(*card));
+    }
+    EXPECT_TRUE(EveryIndexShows(seats)) << game << " in the next hand";
+  }
 }
 
 TEST_F(DealerGame, SmallerTablesCloseUpAroundTheMiddle) {

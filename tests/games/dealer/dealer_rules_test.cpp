@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <set>
 
 #include "games/cards/card_literal.h"
+#include "games/dealer/dealer_test.h"
 #include "games/dealer/opponents.h"
 #include "games/dealer/winning_display.h"
 #include "online/game_record.h"
@@ -107,6 +109,44 @@ TEST(WinningDisplay, TheWinnersCardsTakeThePlacesOfThoseThatDoNotPlay) {
     std::array plays = {true, true, true, true, true};
     for (const Substitution& substitution : each.expected) plays.at(substitution.board_place) = false;
     EXPECT_EQ(display.plays, plays) << each.about;
+  }
+}
+
+TEST(WinningDisplay, CardsThatShareAPlaceEachShowTheirRankAndSuitOnTheStage) {
+  constexpr int kPlaces = 5;
+  std::array<Point, kPlaces> places{};
+  for (int place = 0; place < kPlaces; ++place) places[place] = {115.0 + 130 * place, 366};
+  for (int winners = 1; winners <= kMaxDealerSeats; ++winners) {
+    // A winner plays one or two hole cards in place of as many board cards.
+    for (unsigned freed = 1; freed < 1U << kPlaces; ++freed) {
+      if (std::popcount(freed) > 2) continue;
+      const std::string about = std::to_string(winners) + " winners, places " + std::to_string(freed);
+      WinningDisplay display;
+      for (int winner = 0; winner < winners; ++winner) {
+        int hole_card = 0;
+        for (int place = 0; place < kPlaces; ++place) {
+          display.plays.at(place) = (freed >> place & 1U) == 0;
+          if (!display.plays.at(place)) display.substitutions.push_back({winners - 1 - winner, hole_card++, place});
+        }
+      }
+      const std::vector<Spot> spots = SpotsOf(display, places);
+      ASSERT_EQ(spots.size(), display.substitutions.size()) << about;
+
+      std::vector<Rect> faces;  // painted as the table does: the board, then the cards that join it from the left
+      for (int place = 0; place < kPlaces; ++place) {
+        if (display.plays.at(place)) faces.push_back(art::CardPlace(places.at(place)));
+      }
+      std::vector<Spot> from_the_left = spots;
+      std::ranges::sort(from_the_left, {}, [](const Spot& spot) { return spot.center.x; });
+      for (const Spot& spot : from_the_left) {
+        faces.push_back(art::CardPlace(spot.center, spot.scale));
+        EXPECT_TRUE(OnTheStage(faces.back(), spot.scale)) << about;
+      }
+      EXPECT_TRUE(EveryIndexShows(faces)) << about;
+      for (std::size_t index = 0; index < spots.size() && winners == 1; ++index) {
+        EXPECT_EQ(spots[index], (Spot{places.at(display.substitutions[index].board_place), 1})) << about;
+      }
+    }
   }
 }
 

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "art/cards.h"
 #include "games/cards/showdown.h"
 #include "games/game_test.h"
 #include "games/time_bar.h"
 
 namespace talvocar {
+
+/// The upright face of a card as it stands, leaving its tilt aside.
+inline Rect FaceOf(const Node& card) {
+  return Rect::Around(card.position(), card.width() * card.scale(), card.height() * card.scale());
+}
+
+/// Whether the rank and suit down each card's left side show past the cards painted after it. The faces are given in
+/// the order in which they are painted.
+inline bool EveryIndexShows(const std::vector<Rect>& faces) {
+  constexpr double kTolerance = 1e-6;
+  for (std::size_t under = 0; under < faces.size(); ++under) {
+    const Rect& face = faces[under];
+    const double index_ends = face.x + art::kCardIndexWidth * face.w / art::kCardWidth;
+    for (std::size_t over = under + 1; over < faces.size(); ++over) {
+      const Rect& later = faces[over];
+      const bool meets_across = later.x < index_ends - kTolerance && later.right() > face.x + kTolerance;
+      if (meets_across && later.y < face.bottom() && later.bottom() > face.y) return false;
+    }
+  }
+  return true;
+}
+
+/// Whether a card with a rim of `scale` times its full reach lies on the stage.
+inline bool OnTheStage(const Rect& face, double scale) {
+  const Rect drawn = face.Inset(-art::kCardRimReach * scale);
+  return drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= kStage.right() && drawn.bottom() <= kStage.bottom();
+}
 
 /// Plays the dealer game by what the screen shows.
 class DealerTest : public GameTest {
@@ -19,10 +48,11 @@ class DealerTest : public GameTest {
   static std::string Player(int seat) { return "PLAYER_" + std::to_string(seat); }
   static std::string Slot(int seat, int slot) { return "OMAHA_" + std::to_string(seat) + "_" + std::to_string(slot); }
 
-  /// Starts a Hold'em duel and waits for the first hand. Seat 1 wins that of the seed 1000.
-  void DuelAgainst(const std::string& rows, int seed = 1000) {
+  /// Starts a duel, in Hold'em unless `game` says otherwise, and waits for the first hand. Seat 1 wins that of the
+  /// seed 1000 in Hold'em.
+  void DuelAgainst(const std::string& rows, int seed = 1000, const char* game = kHoldem) {
     wire.champion = {seed, rows};
-    OpenHub(kHoldem);
+    OpenHub(game);
     StartGame(PlayMode::kDuel);
     WaitForHand();
   }
@@ -30,6 +60,29 @@ class DealerTest : public GameTest {
   /// Waits until the hole cards turn up, which starts the time. Call it on a half second of the game's clock.
   void WaitForHand() {
     for (int step = 0; step < 20 && !(Shows(Player(1)) && FrameAt(Slot(1, 2)) != 1); ++step) Wait(0.5s);
+  }
+
+  /// The hole cards that show, named by their paths.
+  std::vector<std::string> ShownHoleCards() const {
+    std::vector<std::string> cards;
+    for (int seat = 1; seat <= 4; ++seat) {
+      for (int slot = 1; slot <= 4; ++slot) {
+        if (Shows(Slot(seat, slot))) cards.push_back(Slot(seat, slot));
+      }
+    }
+    return cards;
+  }
+
+  /// The cards of the board and of the seats that show, in the order in which they are painted.
+  std::vector<const Node*> PaintedCards() const {
+    std::vector<const Node*> cards;
+    const std::function<void(const Node&)> visit = [&cards, &visit](const Node& node) {
+      if (!node.visible()) return;
+      if (node.name().starts_with("FLOP_") || node.name().starts_with("OMAHA_")) cards.push_back(&node);
+      for (const auto& child : node.children()) visit(*child);
+    };
+    visit(At("O_DEAL_MAIN"));
+    return cards;
   }
 
   int Seats() const { return Shows(Player(4)) ? 4 : Shows(Player(3)) ? 3 : 2; }

@@ -137,6 +137,29 @@ TEST_F(Frame, ACongratulationComesBeforeTheResultAndLeavesTheNextGameInSight) {
   EXPECT_TRUE(Shows("O_DEAL_MAIN/START"));
 }
 
+TEST_F(Frame, AGameUnderAnInterstitialBeginsWhenItClosesAndOnlyAwayFromItDoesTheFocusPause) {
+  settings.ios_ads = {"app", "banner", "interstitial"};
+  wire.champion = {1000, "[2,-1,-1][2,-1,-1]"};
+  for (const PlayMode mode : {PlayMode::kFree, PlayMode::kDuel, PlayMode::kDay}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    OpenHub(kHoldem);
+    StartGame(mode);
+    ASSERT_TRUE(Shows("interstitial"));
+    Wait(60s);  // longer than the first hand's time
+    Tap("close_advert");
+    WaitForHand();
+    const double width = BarWidth();
+    Wait(1s);
+    EXPECT_LT(BarWidth(), width);
+    EXPECT_FALSE(Shows("iO_QUITGAME") || Shows("WINLOOSE"));
+
+    stage().SetActive(false);
+    ASSERT_TRUE(Shows("iO_QUITGAME"));
+    const bool spends_attempt = TextAt("iO_QUITGAME/question").find("today's attempt") != std::string::npos;
+    EXPECT_EQ(spends_attempt, mode != PlayMode::kFree);
+  }
+}
+
 TEST_F(Frame, LosingTheFocusOverTheEndDialogOpensNoQuitDialog) {
   StartHoldem();
   LoseGame();

@@ -159,6 +159,32 @@ TEST_F(HubStart, WithoutADaysSeedOnlyFreePlayStarts) {
   EXPECT_EQ(server.TimesSent("TOUCHESTART"), 0);
 }
 
+TEST_F(HubStart, OfflineTheDaysModesAskForAConnectionAndComeBackAsTheySay) {
+  server.offline = true;
+  OpenHub();
+  for (const char* mode : {"dRB_NBHAND_2", "dRB_NBHAND_3"}) {
+    Choose(mode);
+    EXPECT_EQ(Foot(), "");
+    EXPECT_THAT(TextAt("closed_note"), HasSubstr("needs a connection"));
+    EXPECT_FALSE(Shows("TIMERt"));
+  }
+  server.offline = false;
+  Wait(20s);  // the board's refresh tries again
+  EXPECT_TRUE(Shows("TIMERt"));
+  Choose("dRB_NBHAND_1");
+  Choose("dRB_NBHAND_3");
+  EXPECT_EQ(Foot(), "START");
+}
+
+TEST_F(HubStart, AnOutOfDateApplicationSendsThePlayerToTheNewVersionForTheDaysModes) {
+  Script("GETVERSION", {{"TESTVERSION", "OUI"}, {"VERSION_AND", "00033"}});
+  headless.runtime().version_text = "AND 12";
+  Start();
+  OpenHub();
+  Choose("dRB_NBHAND_2");
+  EXPECT_THAT(TextAt("closed_note"), HasSubstr("latest version"));
+}
+
 TEST_F(HubStart, AnAnswerForAModeThatWasLeftChangesNothing) {
   OpenHub();
   for (const Json& late : {Json{{"status", 200}, {"YES", false}, {"RETTEXTE", "No."}}, Json{{"status", 500}}}) {

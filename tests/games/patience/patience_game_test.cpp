@@ -207,6 +207,16 @@ TEST_F(PatienceGame, ADuelGoesByTheChampionsFinalTotalEvenIfThePlayerScoredFewer
   EXPECT_EQ(TextAt("SCORE_V"), "700");
 }
 
+TEST_F(PatienceGame, BeatingTheChampionIsCelebratedWithoutAClock) {
+  OpenDuel(kClassic, "[1,2,3][20]");
+  PlaceInOrder(1, 25);
+  Tap("tray");
+  Tap("tray");
+  EXPECT_EQ(TextAt("t_YOULOOSE"), "YOU WIN");
+  ASSERT_EQ(FrameAt("O_NEXTLEVEL"), 2);
+  EXPECT_THAT(TextAt("O_NEXTLEVEL/reason"), testing::Not(testing::HasSubstr("clock")));
+}
+
 TEST_F(PatienceGame, AQuickRestartLeavesNothingOfTheChampionsGrid) {
   OpenDuel(kClassic, "[1,2,3][9000]");
   PlaceInOrder(1, 25);

@@ -1,0 +1,318 @@
+// The documented nginx site in front of the real server, and the real application through it over HTTPS.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <array>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "games/cards/showdown.h"
+#include "host/http_transport.h"
+#include "platform/json_fwd.h"
+#include "support/scratch_folder.h"
+#include "support/server_process.h"
+
+namespace talvocar {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kPatienceMs = 30'000;  ///< For any one answer of a program.
+
+/// Where a program is installed, or nothing. nginx lives in sbin, which a user's PATH may lack.
+QString Installed(const char* name) {
+  const QString found = QStandardPaths::findExecutable(name);
+  return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : found;
+}
+
+QString PathOf(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+/// A port of loopback that nobody listens on just now.
+int FreePort() {
+  QTcpServer probe;
+  return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+/// The visible object of that name that is drawn last, as the driver's paths choose; or none.
+const Json* Find(const Json& objects, std::string_view name) {
+  const Json* found = nullptr;
+  for (const Json& object : objects) {
+    if (object.at("name") == name) found = &object;
+    if (const Json* inside = Find(object.at("children"), name)) found = inside;
+  }
+  return found;
+}
+
+/// The texts of an object and of everything inside it, top to bottom.
+void CollectTexts(const Json& object, std::vector<std::string>& texts) {
+  if (object.contains("text")) texts.push_back(object.at("text"));
+  for (const Json& child : object.at("children")) CollectTexts(child, texts);
+}
+
+/// talvocar-drive, spoken to a line at a time. It ends with this object.
+class Phone {
+ public:
+  Phone(const std::string& server, const QString& ca_file, const ScratchFolder& scratch, const char* data) {
+    QStringList environment = {"HOME=" + PathOf(scratch.path()), "XDG_CONFIG_HOME=" + PathOf(scratch.path()),
+                               "LANG=C.UTF-8", "TALVOCAR_APP_ID=app", "TALVOCAR_SECRET_KEY=key"};
+    if (!ca_file.isEmpty()) environment << "TALVOCAR_CA_FILE=" + ca_file;
+    driver_.setEnvironment(environment);
+    driver_.start(TALVOCAR_DRIVER,
+                  {"--server", QString::fromStdString(server), "--data", PathOf(scratch / data), "--random", "1"});
+  }
+  ~Phone() {
+    driver_.closeWriteChannel();
+    driver_.waitForFinished(kPatienceMs);
+  }
+
+  /// Sends one command and returns its answer.
+  Json Do(const std::string& command) {
+    driver_.write(QByteArray::fromStdString(command + '\n'));
+    while (!driver_.canReadLine()) {
+      if (!driver_.waitForReadyRead(kPatienceMs)) return {{"ok", false}, {"error", "the driver did not answer"}};
+    }
+    return Json::parse(driver_.readLine().toStdString());
+  }
+  void Act(const std::string& command) {
+    const Json answer = Do(command);
+    EXPECT_TRUE(answer.at("ok")) << command << ": " << answer.dump();
+  }
+  void Wait(double seconds) { Act("wait " + std::to_string(seconds)); }
+  void Tap(const std::string& path) { Act("tap " + path); }
+
+  /// What is on the screen now; `Find` looks up an object in it.
+  Json Screen() { return Do("tree").value("tree", Json::array()); }
+
+  bool Shows(std::string_view name) { return Find(Screen(), name) != nullptr; }
+
+  std::vector<std::string> TextsOf(std::string_view name) {
+    std::vector<std::string> texts;
+    const Json screen = Screen();
+    if (const Json* object = Find(screen, name)) CollectTexts(*object, texts);
+    return texts;
+  }
+
+ private:
+  QProcess driver_;
+};
+
+/// Plays dealer Hold'em through the screen, as a player who reads the cards would.
+class DealerPlayer {
+ public:
+  explicit DealerPlayer(Phone& phone) : phone_(phone) {}
+
+  /// From the hub: starts a free game and waits for its first hand.
+  void Start() {
+    phone_.Tap("dRB_NBHAND_1");
+    phone_.Wait(2);
+    phone_.Tap("start_area/START");
+    WaitForHand();
+  }
+
+  /// Answers the hand on the table, rightly or wrongly, and goes on past its result.
+  void Answer(bool rightly) {
+    phone_.Tap("PLAYER_" + std::to_string(SeatThat(phone_.Screen(), rightly)));
+    phone_.Wait(5);
+    phone_.Act("press 4 1200");  // the prompt takes a tap anywhere
+    phone_.Act("release 4 1200");
+    if (rightly) WaitForHand();
+  }
+
+ private:
+  static std::string Slot(int seat, int slot) { return "OMAHA_" + std::to_string(seat) + "_" + std::to_string(slot); }
+  static int FrameAt(const Json& screen, const std::string& name) {
+    const Json* object = Find(screen, name);
+    return object != nullptr ? object->at("frame").get<int>() : 0;
+  }
+
+  /// The hole cards turn up face down first.
+  void WaitForHand() {
+    for (int step = 0; step < 40; ++step) {
+      const Json screen = phone_.Screen();
+      if (Find(screen, "PLAYER_1") != nullptr && FrameAt(screen, Slot(1, 2)) > 1) return;
+      phone_.Wait(0.5);
+    }
+    ADD_FAILURE() << "no hand was dealt";
+  }
+
+  /// The first seat, counted from 1, that wins or that does not. A card shows as the frame one past its number.
+  static int SeatThat(const Json& screen, bool wins) {
+    const auto card_at = [&](const std::string& name) { return Card(FrameAt(screen, name) - 1); };
+    const int seats = Find(screen, "PLAYER_4") ? 4 : Find(screen, "PLAYER_3") ? 3 : 2;
+    DealerDeal deal;
+    for (int place = 0; place < 5; ++place) deal.TFlop[place] = card_at("FLOP_" + std::to_string(place + 1));
+    for (int seat = 0; seat < seats; ++seat) {
+      int held = 0;
+      for (int slot = 1; slot <= kMaxHoleCards; ++slot) {
+        if (Find(screen, Slot(seat + 1, slot)) != nullptr) deal.THand[seat][held++] = card_at(Slot(seat + 1, slot));
+      }
+    }
+    const Showdown showdown = EvalHOLDEM(deal, seats, PokerVariant::kHoldem);
+    int seat = 0;
+    while (seat + 1 < seats && showdown.Wins(seat) != wins) ++seat;
+    return seat + 1;
+  }
+
+  Phone& phone_;
+};
+
+class Proxy : public testing::Test {
+ protected:
+  ~Proxy() override {
+    nginx_process_.terminate();
+    nginx_process_.waitForFinished(kPatienceMs);
+  }
+
+  void SetUp() override {
+    if (nginx_.isEmpty() || openssl_.isEmpty()) {
+      GTEST_SKIP() << "nginx and openssl are needed for this test; scripts/packages.sh lists them";
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeCertificate("proxy"));
+    ASSERT_NO_FATAL_FAILURE(MakeCertificate("stranger"));
+    ASSERT_NO_FATAL_FAILURE(StartProxy());
+  }
+
+  /// A throwaway certificate of its own authority for localhost and 127.0.0.1, as NAME.pem and NAME.key.
+  void MakeCertificate(const std::string& name) {
+    QProcess openssl;
+    openssl.start(openssl_,
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
+                   "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout",
+                   PathOf(Scratch(name + ".key")), "-out", PathOf(Scratch(name + ".pem"))});
+    ASSERT_TRUE(openssl.waitForFinished(kPatienceMs));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+  }
+
+  /// The committed site, with this test's port, certificate and server in place of a real host's. Each value must be
+  /// found, so that the file that is tested stays the one that is documented.
+  std::string LoopbackSite() const {
+    QFile file(TALVOCAR_SITE);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << TALVOCAR_SITE;
+    std::string site = file.readAll().toStdString();
+    const std::pair<std::string, std::string> changes[] = {
+        {"listen 443 ssl;", "listen 127.0.0.1:" + std::to_string(port_) + " ssl;"},
+        {"listen [::]:443 ssl;", ""},
+        {"/etc/ssl/certs/poker.example.org.pem", Scratch("proxy.pem").string()},
+        {"/etc/ssl/private/poker.example.org.key", Scratch("proxy.key").string()},
+        {"http://127.0.0.1:8750", "http://127.0.0.1:" + std::to_string(server_.port())},
+    };
+    for (const auto& [host, loopback] : changes) {
+      const std::size_t at = site.find(host);
+      EXPECT_NE(at, std::string::npos) << "the site no longer says " << host;
+      if (at != std::string::npos) site.replace(at, host.size(), loopback);
+    }
+    return site;
+  }
+
+  /// nginx as a user's program: its own files in the scratch folder, one process that ends with the test.
+  void StartProxy() {
+    port_ = FreePort();
+    std::ofstream(Scratch("site.conf")) << LoopbackSite();
+    const std::string folder = scratch_.path().string();
+    std::ofstream(Scratch("nginx.conf"))  //
+        << "daemon off;\nmaster_process off;\nerror_log stderr notice;\npid " << folder << "/nginx.pid;\n"
+        << "events {}\nhttp {\n  access_log " << folder << "/access.log;\n"
+        << "  client_body_temp_path " << folder << "/body;\n  proxy_temp_path " << folder << "/proxy;\n"
+        << "  fastcgi_temp_path " << folder << "/fastcgi;\n  uwsgi_temp_path " << folder << "/uwsgi;\n"
+        << "  scgi_temp_path " << folder << "/scgi;\n  include " << folder << "/site.conf;\n}\n";
+    ASSERT_FALSE(testing::Test::HasFailure());
+    nginx_process_.setReadChannel(QProcess::StandardError);
+    nginx_process_.start(nginx_, {"-p", PathOf(scratch_.path()) + "/", "-c", PathOf(Scratch("nginx.conf"))});
+    // It names its version once its configuration is in force and its port is open.
+    QByteArray said;
+    while (!said.contains(": nginx/") && nginx_process_.waitForReadyRead(kPatienceMs)) {
+      said += nginx_process_.readAll();
+    }
+    ASSERT_TRUE(said.contains(": nginx/")) << said.toStdString();
+  }
+
+  std::filesystem::path Scratch(const std::string& name) const { return scratch_.path() / name; }
+  std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+  QString nginx_ = Installed("nginx");
+  QString openssl_ = Installed("openssl");
+  ServerProcess server_{"127.0.0.1"};
+  ScratchFolder scratch_;
+  QProcess nginx_process_;
+  int port_ = 0;
+};
+
+TEST_F(Proxy, APlayerSignsInPlaysAndSeesTheScoreOverHttps) {
+  Phone phone(address(), PathOf(Scratch("proxy.pem")), scratch_, "player");
+  phone.Wait(2);
+  ASSERT_FALSE(phone.Shows("O_ALERT")) << "signed in";
+  phone.Tap("AVATAR_P");
+  phone.Tap("NAME");
+  std::string rub_out;
+  for (int key = 0; key < 20; ++key) rub_out += "\\b";
+  phone.Act("type " + rub_out + "proxied");
+  phone.Tap("dOK");
+  phone.Wait(2);
+
+  phone.Tap("BTN_P_1");
+  phone.Wait(2);
+  DealerPlayer player(phone);
+  player.Start();
+  player.Answer(true);
+  player.Answer(false);
+  phone.Wait(1);
+  const std::vector<std::string> result = phone.TextsOf("T_SCORE");
+  ASSERT_THAT(result, testing::SizeIs(1));
+  EXPECT_NE(result[0], "0");
+
+  for (int dialog = 0; dialog < 5 && phone.Shows("O_NEXTLEVEL"); ++dialog) phone.Tap("O_NEXTLEVEL/O_BTN_YES");
+  phone.Tap("iO_BTN_CLOSE_WINDOW");
+  phone.Wait(2);
+  EXPECT_THAT(phone.TextsOf("LB_1"), testing::ElementsAre("1", "PROXIED", result[0]));
+}
+
+TEST_F(Proxy, AServerThatTheApplicationCannotVerifyIsNotUsed) {
+  for (const char* authority : {"", "stranger.pem"}) {
+    Phone phone(address(), *authority ? PathOf(Scratch(authority)) : "", scratch_, "doubter");
+    phone.Wait(2);
+    EXPECT_THAT(phone.TextsOf("O_ALERT"), testing::Contains(HasSubstr("not connected"))) << authority;
+  }
+}
+
+TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
+  QFile authority(PathOf(Scratch("proxy.pem")));
+  ASSERT_TRUE(authority.open(QIODevice::ReadOnly));
+  const std::string trusted = authority.readAll().toStdString();
+  std::array<std::unique_ptr<HttpTransport>, 4> players;  // at once, so that the rate is outrun even on a slow machine
+  for (auto& player : players) player = std::make_unique<HttpTransport>(address(), BackendClient::kPatience, trusted);
+  const auto wait_for_all = [&] {
+    for (const auto& player : players) EXPECT_TRUE(player->Wait(std::chrono::milliseconds(kPatienceMs)));
+  };
+
+  WireAnswer answer;
+  const auto status_of = [&](const std::string& body) {
+    players[0]->Post({"/v1/scripts/GETSEED", "", body}, [&](WireAnswer given) { answer = std::move(given); });
+    wait_for_all();
+    return answer.status;
+  };
+  EXPECT_EQ(status_of(std::string(257 * 1024, ' ')), 413);
+  EXPECT_THAT(answer.body, testing::Not(HasSubstr(R"("status")"))) << "the proxy refused it, not the server";
+  EXPECT_EQ(status_of("{}"), 401) << "what is let through reaches the server";
+
+  constexpr int kBurst = 200;  // as the site allows one address
+  int let_through = 0;
+  int refused = 0;
+  for (int round = 0; round < 2 * kBurst / static_cast<int>(players.size()) && refused == 0; ++round) {
+    for (const auto& player : players) {
+      player->Post({"/v1/scripts/GETSEED", "", "{}"},
+                   [&](const WireAnswer& given) { ++(given.status == 429 ? refused : let_through); });
+    }
+    wait_for_all();
+  }
+  EXPECT_GE(let_through, kBurst);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace talvocar
