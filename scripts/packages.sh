@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libmicrohttpd-dev libssl-dev ca-certificates
+  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libssl-dev ca-certificates
   fonts-inter fonts-material-design-icons-iconfont
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool nginx openssl)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -20,13 +21,15 @@ namespace {
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
     "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set;\n"
-    "TALVOCAR_SIGN_UPS_PER_HOUR and TALVOCAR_TOKEN_DAYS may be.\n";
+    "TALVOCAR_SIGN_UPS_PER_HOUR, TALVOCAR_TOKEN_DAYS, TALVOCAR_CONNECTIONS_PER_ADDRESS\n"
+    "and TALVOCAR_TRUSTED_PROXY may be.\n";
 
 /// A carrier's NAT may put thousands of phones behind one address, but each makes a profile only once, when the
 /// application first starts: a tenth of them may start within the same hour, and a script may make no more.
 constexpr int kDefaultSignUpsPerHour = 300;
 constexpr int kMostSignUpsPerHour = 1'000'000;
 constexpr int kMostTokenDays = 36'500;
+constexpr int kMostConnectionsPerAddress = 1'000'000;
 
 std::string RequiredVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -43,6 +46,18 @@ int NumberVariable(const char* name, int fallback, int most) {
     throw std::runtime_error(std::string(name) + " must be a whole number from 1 to " + std::to_string(most));
   }
   return static_cast<int>(*number);
+}
+
+HttpLimits LimitsOf() {
+  HttpLimits limits;
+  limits.connections_per_address =
+      NumberVariable("TALVOCAR_CONNECTIONS_PER_ADDRESS", limits.connections_per_address, kMostConnectionsPerAddress);
+  const char* proxy = std::getenv("TALVOCAR_TRUSTED_PROXY");
+  limits.trusted_proxy = proxy ? proxy : "";
+  if (!limits.trusted_proxy.empty() && CanonicalAddress(limits.trusted_proxy).empty()) {
+    throw std::runtime_error("TALVOCAR_TRUSTED_PROXY must be an IP address");
+  }
+  return limits;
 }
 
 /// Each connection takes a file descriptor, and the usual soft limit would let a few idle clients use them all.
@@ -91,6 +106,7 @@ Backend OpenBackend(const BackendOptions& options, Chance& chance) {
 
 void Serve(const CommandLine& arguments) {
   const BackendOptions options = OptionsOf(arguments);
+  const HttpLimits limits = LimitsOf();
   const std::string listen = arguments.ValueOr("--listen", "127.0.0.1:8750");
   umask(S_IRWXG | S_IRWXO);
   AllowManyConnections();
@@ -98,7 +114,7 @@ void Serve(const CommandLine& arguments) {
 
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
-  const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); });
+  const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); }, limits);
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);

@@ -53,11 +53,31 @@ TEST_F(HttpTest, StalledAndOversizedRequestsHoldUpNobody) {
   EXPECT_EQ(RawStatus(head + "Content-Length: 9999999999\r\n\r\n"), 413);
   EXPECT_EQ(
       RawStatus(head + "Transfer-Encoding: chunked\r\n\r\n50000\r\n" + QByteArray(0x50000, ' ') + "\r\n0\r\n\r\n"),
-      413);
+      411);
   EXPECT_EQ(RawStatus("GET /v1/sign-in HTTP/1.1\r\nHost: x\r\n\r\n"), 405);
   const WireAnswer refused = send({"/v1/scripts/GETSEED", "forged\r\n\r\n", "{}"});
   EXPECT_EQ(Json::parse(refused.body), (Json{{"status", 401}, {"reason", "not signed in"}}));
   WirePlayer(send, "ann", "AA11A").Push("LB1111", 1);
+}
+
+TEST_F(HttpTest, ABadLimitStopsTheServerWithOneLine) {
+  const std::pair<const char*, const char*> bad_settings[] = {
+      {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "0"},
+      {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "many"},
+      {"TALVOCAR_TRUSTED_PROXY", "proxy.example.org"},
+  };
+  for (const auto& [name, value] : bad_settings) {
+    QProcessEnvironment environment;
+    environment.insert("TALVOCAR_APP_ID", "app");
+    environment.insert("TALVOCAR_SECRET_KEY", "key");
+    environment.insert(name, value);
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(TALVOCAR_SERVER, {"--listen", "127.0.0.1:0", "--db", ":memory:"});
+    ASSERT_TRUE(refused.waitForFinished()) << name << '=' << value;
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_EQ(refused.readAllStandardError().count('\n'), 1) << name << '=' << value;
+  }
 }
 
 TEST_F(HttpTest, RequestsReachTheServerInTheOrderOfPosting) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "backend/backend.h"
+#include "backend/http_head.h"
 #include "platform/json_text.h"
 #include "pushfold/trainer_record.h"
 #include "stress/world.h"
@@ -156,14 +157,37 @@ Samples RequestSamples() {
   };
 }
 
+// Request heads, as the server reads them: a piece at a time must come to what the whole does at once.
+
+void RunHead(const std::string& input) {
+  using Outcome = backend::HeadReading::Outcome;
+  const backend::HeadReading whole = backend::ReadHead(input, 0, backend::kMaxBodyBytes);
+  backend::HeadReading pieces;
+  for (std::size_t seen = 0, end = 1; seen < input.size() && pieces.outcome == Outcome::kIncomplete;
+       seen = end, end = std::min(input.size(), end + 1 + end / 8)) {
+    pieces = backend::ReadHead(std::string_view(input).substr(0, end), seen, backend::kMaxBodyBytes);
+  }
+  const bool sound = whole.outcome == Outcome::kRefused ? !whole.reason.empty() && whole.status >= 400
+                                                        : whole.size <= std::min(input.size(), backend::kMaxHeadBytes);
+  const bool alike = pieces.outcome == whole.outcome && pieces.status == whole.status && pieces.size == whole.size;
+  if (!sound || !alike) throw std::runtime_error("an unsound reading of a request head");
+}
+
+Samples HeadSamples() {
+  return {
+      "POST /v1/sign-in HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}",
+      "POST /v1/scripts/GETSEED HTTP/1.0\nAuthorization: Bearer abc\nX-Forwarded-For: 1.2.3.4, ::1\n\n",
+      "POST / HTTP/1.1\r\nExpect: 100-continue\r\nConnection: close\r\nContent-Length: 300000\r\n\r\n",
+      "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+  };
+}
+
 }  // namespace
 
 std::vector<FuzzTarget> FuzzTargets() {
-  return {{"stores", RunStores, StoreSamples},
-          {"settings", RunSettings, SettingsSamples},
-          {"records", RunRecord, RecordSamples},
-          {"answers", RunAnswers, AnswerSamples},
-          {"requests", RunRequest, RequestSamples}};
+  return {{"stores", RunStores, StoreSamples},      {"settings", RunSettings, SettingsSamples},
+          {"records", RunRecord, RecordSamples},    {"answers", RunAnswers, AnswerSamples},
+          {"requests", RunRequest, RequestSamples}, {"heads", RunHead, HeadSamples}};
 }
 
 }  // namespace talvocar::stress

@@ -1,0 +1,233 @@
+// The HTTP layer through real sockets on loopback.
+
+#include "backend/http_server.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "backend/backend.h"
+
+namespace talvocar::backend {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kSignIn = R"({"appId":"app","secretKey":"key","anonymousId":"a","profileId":""})";
+
+std::string Post(std::string_view path, std::string_view body, std::string_view headers = "") {
+  return "POST " + std::string(path) + " HTTP/1.1\r\nHost: test\r\n" + std::string(headers) +
+         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+/// One client connection, from a loopback address of its choosing.
+class Client {
+ public:
+  explicit Client(int port, const char* from = "127.0.0.1") {
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+  }
+  Client(const Client&) = delete;
+  ~Client() { close(socket_); }
+
+  /// Sends what it can of `bytes`, `piece` bytes a call, and stops early once an answer is there to read. Returns the
+  /// bytes sent.
+  std::size_t Send(std::string_view bytes, std::size_t piece = 64 * 1024) const {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      pollfd ready{.fd = socket_, .events = POLLIN | POLLOUT};
+      poll(&ready, 1, -1);
+      if (ready.revents & (POLLIN | POLLERR | POLLHUP)) break;
+      const ssize_t size = send(socket_, bytes.data() + sent, std::min(piece, bytes.size() - sent), MSG_NOSIGNAL);
+      if (size <= 0) break;
+      sent += size;
+    }
+    return sent;
+  }
+
+  /// The next answer: its status and its body as JSON, or status 0 if the connection closed first.
+  std::pair<int, Json> Answer() {
+    for (;;) {
+      const std::size_t head_end = received_.find("\r\n\r\n");
+      if (head_end != std::string::npos) {
+        constexpr std::string_view kLength = "Content-Length: ";
+        const std::size_t length_at = received_.substr(0, head_end).find(kLength);
+        const std::size_t body_size =
+            length_at == std::string::npos ? 0 : std::stoul(received_.substr(length_at + kLength.size()));
+        if (received_.size() >= head_end + 4 + body_size) {
+          const int status = std::stoi(received_.substr(9, 3));
+          const Json body = body_size ? Json::parse(received_.substr(head_end + 4, body_size)) : Json();
+          received_.erase(0, head_end + 4 + body_size);
+          return {status, body};
+        }
+      }
+      if (!Receive()) return {0, nullptr};
+    }
+  }
+
+  /// Waits for the server to close the connection; false if bytes came instead.
+  bool Closed() { return !Receive() && received_.empty(); }
+
+ private:
+  bool Receive() {
+    char piece[4096];
+    const ssize_t size = recv(socket_, piece, sizeof piece, 0);
+    if (size > 0) received_.append(piece, size);
+    return size > 0;
+  }
+
+  int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  std::string received_;
+};
+
+MATCHER_P(IsRefusal, status, "") {
+  return arg.first == status && arg.second["status"] == status && arg.second["reason"].is_string() &&
+         arg.second["reason"] != "";
+}
+
+struct HttpServerTest : testing::Test {
+  void Start(HttpLimits limits = {}) {
+    server.emplace(
+        "127.0.0.1:0", [this](const WireRequest& request) { return Handle(request); }, limits);
+  }
+
+  WireAnswer Handle(const WireRequest& request) {
+    if (on_request) on_request(request);
+    const std::scoped_lock lock(mutex);
+    addresses.push_back(request.address);
+    return backend.Handle(request);
+  }
+
+  std::vector<std::string> Addresses() {
+    const std::scoped_lock lock(mutex);
+    return addresses;
+  }
+
+  int port() const { return server->port(); }
+
+  Chance chance{1};
+  Backend backend{{"", "", BackendKeys{"app", "key"}}, SystemTime, chance};
+  std::function<void(const WireRequest&)> on_request;
+  std::mutex mutex;
+  std::vector<std::string> addresses;
+  std::optional<HttpServer> server;
+};
+
+TEST_F(HttpServerTest, AnswersRequestsOneAfterAnotherOnOneConnection) {
+  Start();
+  Client client(port());
+  client.Send(Post("/v1/sign-in", kSignIn) + Post("/v1/sign-in", kSignIn.substr(1)));
+  const auto [status, body] = client.Answer();
+  EXPECT_EQ(status, 200);
+  EXPECT_TRUE(body["data"]["token"].is_string());
+  EXPECT_THAT(client.Answer(), IsRefusal(400));
+  client.Send("POST /v1/sign-in HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(kSignIn.size()) +
+              "\r\n\r\n");
+  EXPECT_EQ(client.Answer().first, 100) << "the client is asked to go on";
+  client.Send(kSignIn);
+  EXPECT_EQ(client.Answer().first, 200);
+}
+
+TEST_F(HttpServerTest, RefusesWhatItWillNotReadWithARecordThatSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  std::string many_headers;
+  for (int header = 0; header < 600; ++header) many_headers += "X-Some: thing\r\n";
+  const Case cases[] = {
+      {"a long path", Post("/v1/" + std::string(70'000, 'a'), "{}"), 414},
+      {"many headers", Post("/v1/sign-in", "{}", many_headers), 431},
+      {"a large header", Post("/v1/sign-in", "{}", "X-Some: " + std::string(1 << 20, 'a') + "\r\n"), 431},
+      {"a negative length", "POST /v1/sign-in HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+      {"a length that is no number", "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 2e3\r\n\r\n", 400},
+      {"two lengths", "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+      {"no request line", "hello\r\n\r\n", 400},
+      {"a folded header", "POST /v1/sign-in HTTP/1.1\r\nX-Some: a\r\n b\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"a GET", "GET /v1/sign-in HTTP/1.1\r\nHost: test\r\n\r\n", 405},
+      {"a HEAD", "HEAD / HTTP/1.1\r\n\r\n", 405},
+      {"a body too large", Post("/v1/sign-in", std::string(kMaxBodyBytes + 1, ' ')), 413},
+      {"a chunked body", "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411},
+      {"an unknown path", Post("/v2/sign-in", "{}"), 404},
+  };
+  Start();
+  for (const Case& refused : cases) {
+    Client client(port());
+    client.Send(refused.request);
+    EXPECT_THAT(client.Answer(), IsRefusal(refused.status)) << refused.what;
+  }
+  EXPECT_EQ(Addresses().size(), 1) << "only the unknown path reaches the back-end";
+}
+
+TEST_F(HttpServerTest, CutsOffARequestThatTricklesPastItsDeadlineAndAnIdleConnection) {
+  Start({.request_deadline = 20ms, .idle_time = 20ms});
+  Client trickle(port());
+  const std::string request = Post("/v1/sign-in", std::string(kMaxBodyBytes, ' '));
+  EXPECT_LT(trickle.Send(request, 1), request.size()) << "cut off while the bytes still came";
+  EXPECT_THAT(trickle.Answer(), IsRefusal(408));
+  EXPECT_TRUE(trickle.Closed());
+
+  Client idle(port());
+  EXPECT_TRUE(idle.Closed());
+}
+
+TEST_F(HttpServerTest, OneAddressAtItsLimitsLeavesTheOthersServed) {
+  Start({.connections_per_address = 2, .bytes_per_address = 8 * 1024});
+  Client first(port());
+  Client second(port());
+  Client third(port());
+  EXPECT_TRUE(third.Closed()) << "turned away at once, without an answer";
+
+  Client elsewhere(port(), "127.0.0.2");
+  elsewhere.Send(Post("/v1/sign-in", kSignIn));
+  EXPECT_EQ(elsewhere.Answer().first, 200);
+  first.Send(Post("/v1/sign-in", kSignIn));
+  EXPECT_EQ(first.Answer().first, 200);
+  second.Send(Post("/v1/sign-in", std::string(10 * 1024, ' ')));
+  EXPECT_THAT(second.Answer(), IsRefusal(429)) << "more than the address may hold";
+}
+
+TEST_F(HttpServerTest, BelievesTheForwardedAddressOnlyFromTheTrustedProxyAndLimitsItThere) {
+  std::promise<void> entered;
+  std::promise<void> go_on;
+  on_request = [&, waiting = go_on.get_future().share()](const WireRequest& request) {
+    if (request.path != "/v1/wait") return;
+    entered.set_value();
+    waiting.wait();
+  };
+  Start({.connections_per_address = 1, .trusted_proxy = "127.0.0.2"});
+  const std::string forwarded = "X-Forwarded-For: 198.51.100.1, 203.0.113.7\r\n";
+  Client slow(port(), "127.0.0.2");
+  slow.Send(Post("/v1/wait", "{}", forwarded));
+  entered.get_future().wait();
+
+  Client same_client(port(), "127.0.0.2");
+  same_client.Send(Post("/v1/sign-in", kSignIn, forwarded));
+  EXPECT_THAT(same_client.Answer(), IsRefusal(429)) << "203.0.113.7 already has its one request in progress";
+  Client other_client(port(), "127.0.0.2");
+  other_client.Send(Post("/v1/sign-in", kSignIn, "X-Forwarded-For: 198.51.100.1\r\n"));
+  EXPECT_EQ(other_client.Answer().first, 200);
+  Client not_the_proxy(port());
+  not_the_proxy.Send(Post("/v1/sign-in", kSignIn, forwarded));
+  EXPECT_EQ(not_the_proxy.Answer().first, 200);
+
+  go_on.set_value();
+  EXPECT_THAT(slow.Answer(), IsRefusal(404));
+  EXPECT_THAT(Addresses(), testing::ElementsAre("198.51.100.1", "127.0.0.1", "203.0.113.7"));
+}
+
+}  // namespace
+}  // namespace talvocar::backend
