@@ -297,21 +297,27 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
     return answer.status;
   };
   EXPECT_EQ(status_of(std::string(257 * 1024, ' ')), 413);
-  EXPECT_THAT(answer.body, testing::Not(HasSubstr(R"("status")"))) << "the proxy refused it, not the server";
+  EXPECT_THAT(answer.body, HasSubstr(R"({"status":413,"reason":"the body is too large for the proxy"})"))
+      << "the proxy refused it, not the server, and in the server's form";
   EXPECT_EQ(status_of("{}"), 401) << "what is let through reaches the server";
 
   constexpr int kBurst = 200;  // as the site allows one address
   int let_through = 0;
   int refused = 0;
+  std::string refusal;
   for (int round = 0; round < 2 * kBurst / static_cast<int>(players.size()) && refused == 0; ++round) {
     for (const auto& player : players) {
       player->Post({"/v1/scripts/GETSEED", "", "{}"},
-                   [&](const WireAnswer& given) { ++(given.status == 429 ? refused : let_through); });
+                   [&](const WireAnswer& given) {
+                     ++(given.status == 429 ? refused : let_through);
+                     if (given.status == 429) refusal = given.body;
+                   });
     }
     wait_for_all();
   }
   EXPECT_GE(let_through, kBurst);
   EXPECT_GT(refused, 0);
+  EXPECT_THAT(refusal, HasSubstr(R"("status":429)"));
 }
 
 }  // namespace
