@@ -96,9 +96,10 @@ Json SavePartie(const ScriptCall& call) {
   const std::string data = request.Text("DATA", kMaxBodyBytes);
   if (data.size() > kMaxRecordBytes) throw Refusal(kStatusTooLarge, "the recorded game is too large");
   RequireAccount(call);
-  // Only the records that a score points to can be read again, and the latest, which a score may yet point to.
+  // Only the records that a score points to can be read again, and the latest, which a score may yet point to. The
+  // unary + keeps the search on the player's own few records, not on every record of the day.
   call.database.Execute(
-      "DELETE FROM records WHERE profile = ?1 AND game = ?2 AND day = ?3 AND NOT EXISTS "
+      "DELETE FROM records WHERE profile = ?1 AND +game = ?2 AND +day = ?3 AND NOT EXISTS "
       "(SELECT 1 FROM scores WHERE scores.profile = ?1 AND scores.record_id = records.record_id)",
       call.player, game, call.today);
   call.database.Execute(
