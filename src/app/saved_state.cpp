@@ -111,9 +111,10 @@ Json SavedStateToJson(const SavedState& state) {
       {"TABEXCLU", state.TABEXCLU},
       {"TABSWITCH", state.TABSWITCH},
       {"FORCEGAME", static_cast<int>(state.FORCEGAME)},
-      {"FIRSTLAUNCH", state.FIRSTLAUNCH},
-      {"NbPartiesPlayedOM", state.NbPartiesPlayedOM},
-      {"NbPartiesPlayedHE", state.NbPartiesPlayedHE},
+      // Nothing here sets these three, so a save writes them as new, whatever another program left in the store.
+      {"FIRSTLAUNCH", false},
+      {"NbPartiesPlayedOM", 0},
+      {"NbPartiesPlayedHE", 0},
       {"ChampionCongratsOM", OrNull(state.ChampionCongratsOM)},
       {"ChampionCongratsHE", OrNull(state.ChampionCongratsHE)},
       {"ChampionCongratsNUTS", OrNull(state.ChampionCongratsNUTS)},

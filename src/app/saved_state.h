@@ -62,9 +62,9 @@ struct SavedState {
   std::vector<int> TABEXCLU;               ///< Avatars never drawn as opponents.
   std::vector<int> TABSWITCH;              ///< Pairs of a withdrawn avatar and its replacement.
   Selector FORCEGAME = Selector::kHoldem;  ///< What the main menu last chose.
-  bool FIRSTLAUNCH = false;                ///< Nothing sets it.
-  int NbPartiesPlayedOM = 0;               ///< Omaha games played; sent with scores, but nothing counts them.
-  int NbPartiesPlayedHE = 0;               ///< The same for Hold'em.
+  bool FIRSTLAUNCH = false;                ///< Nothing sets it, and it is always stored as false.
+  int NbPartiesPlayedOM = 0;  ///< Omaha games played; sent with scores, but nothing counts them and it is stored as 0.
+  int NbPartiesPlayedHE = 0;  ///< The same for Hold'em.
   // The date of the last champion's bonus in each game.
   std::optional<std::string> ChampionCongratsOM;
   std::optional<std::string> ChampionCongratsHE;

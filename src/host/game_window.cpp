@@ -37,6 +37,12 @@ void GameWindow::paintEvent(QPaintEvent* event) {
   if (!clock_.isValid()) clock_.start();
 }
 
+// A window that shrinks is not always exposed again: under X without a window manager, Qt makes up the missing expose
+// only once it has seen an earlier configure, so the first resize would keep the picture of the old scale.
+void GameWindow::resizeEvent(QResizeEvent* /*event*/) {
+  if (isExposed()) update();
+}
+
 // Qt turns a touch into these two as well.
 void GameWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Step([&] { stage_.PressAt(ToStage(event->position())); });

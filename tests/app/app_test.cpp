@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/number_text.h"
 
 namespace talvocar {
@@ -38,6 +40,20 @@ TEST_F(AppTest, TheVersionFollowsThePlatform) {
     EXPECT_EQ(TextAt("TextcVersion"), version);
     EXPECT_EQ(TextAt("OS"), platform);
   }
+}
+
+TEST_F(AppTest, ASaveWritesTheFirstLaunchAndThePlayedGamesAsNothingChangesThem) {
+  store.Write("TALVOCAR", {{"FIRSTLAUNCH", true},
+                           {"NbPartiesPlayedOM", 3},
+                           {"NbPartiesPlayedHE", 4},
+                           {"gBestScoresObject", {{"SC_13", 950}}}});
+  Start();  // the new account is saved
+  const Json saved = store.Read("TALVOCAR");
+  EXPECT_THAT(saved["USER_LOGIN"].get<std::string>(), testing::SizeIs(5));
+  EXPECT_EQ(saved["gBestScoresObject"]["SC_13"], 950);
+  EXPECT_EQ(saved["FIRSTLAUNCH"], false);
+  EXPECT_EQ(saved["NbPartiesPlayedOM"], 0);
+  EXPECT_EQ(saved["NbPartiesPlayedHE"], 0);
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ Json Reread(const Json& stored) {
   return SavedStateToJson(state);
 }
 
+/// A record as this application writes it.
 Json FullRecord() {
   Json record = R"({
     "USER_LOGIN": "AB12C", "USER_ID": "id", "PROFILE_ID": "profile", "USER_DBKEY": "key",
     "gBestScoresObject": {"SC_11": 1, "SC_12": 2, "SC_13": 3, "SC_21": 4, "SC_22": 5, "SC_31": 6, "SC_32": 7, "SC_41": 8},
     "gExperienceObject": {"LV_1": 4, "XP_1": 1000}, "cVersion": "999", "TABEXCLU": [3], "TABSWITCH": [17, 250],
-    "FORCEGAME": 6, "FIRSTLAUNCH": true, "NbPartiesPlayedOM": 1, "NbPartiesPlayedHE": 2,
+    "FORCEGAME": 6, "FIRSTLAUNCH": false, "NbPartiesPlayedOM": 0, "NbPartiesPlayedHE": 0,
     "ChampionCongratsOM": "a", "ChampionCongratsHE": "b", "ChampionCongratsNUTS": "c",
     "ChampionCongratsSOLO1": "d", "ChampionCongratsSOLO2": "e"})"_json;
   const Json slot = "[[[1,2,0,0],[3,4,0,0],[0,0,0,0]],[5,6,7,0],[8,0,0,0]]"_json;

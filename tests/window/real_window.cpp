@@ -1,6 +1,8 @@
 #include "window/real_window.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace talvocar {
@@ -9,6 +11,8 @@ namespace {
 constexpr int kWidth = 750;
 constexpr int kHeight = 1520;
 constexpr qint64 kScreenBytes = qint64{4} * kWidth * kHeight;
+constexpr double kStageWidth = 750;
+constexpr double kStageHeight = 1334;
 
 }  // namespace
 
@@ -46,13 +50,19 @@ bool RealWindow::Quit() {
   return program_.waitForFinished() && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
 }
 
-QColor RealWindow::ColorAt(int x, int y) const { return screen_.pixel(x, top_ + y); }
+void RealWindow::Resize(int width, int height) {
+  Xdotool({"search", "--onlyvisible", "--name", "^Talvocar$", "windowsize", "%1", QString::number(width),
+           QString::number(height)});
+  scale_ = std::min(width / kStageWidth, height / kStageHeight);
+  corner_ = QPoint(static_cast<int>(std::lround((width - kStageWidth * scale_) / 2)),
+                   static_cast<int>(std::lround((height - kStageHeight * scale_) / 2)));
+}
+
+QColor RealWindow::ColorAt(int x, int y) const { return screen_.pixel(OnScreen(x, y)); }
 
 void RealWindow::Click(int x, int y) {
-  QProcess mouse;
-  mouse.setEnvironment(environment_);
-  mouse.start("xdotool", {"mousemove", QString::number(x), QString::number(top_ + y), "click", "1"});
-  mouse.waitForFinished();
+  const QPoint pixel = OnScreen(x, y);
+  Xdotool({"mousemove", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"});
 }
 
 bool RealWindow::Await(const std::function<bool()>& condition) {
@@ -60,6 +70,17 @@ bool RealWindow::Await(const std::function<bool()>& condition) {
     if (program_.waitForFinished(1) || program_.state() == QProcess::NotRunning || deadline.hasExpired()) return false;
   }
   return true;
+}
+
+QPoint RealWindow::OnScreen(int x, int y) const {
+  return corner_ + QPoint(static_cast<int>(x * scale_), top_ + static_cast<int>(y * scale_));
+}
+
+void RealWindow::Xdotool(const QStringList& arguments) const {
+  QProcess xdotool;
+  xdotool.setEnvironment(environment_);
+  xdotool.start("xdotool", arguments);
+  xdotool.waitForFinished();
 }
 
 int RealWindow::TopOfWindow() const {

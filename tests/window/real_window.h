@@ -22,7 +22,10 @@ class RealWindow {
   bool Quit();
   qint64 process_id() const { return program_.processId(); }
 
-  /// In the stage's coordinates.
+  /// Asks the X server to give the window that many pixels, as a player dragging its edge would.
+  void Resize(int width, int height);
+
+  /// In the stage's coordinates, at the scale and place that the stage should have in the window's present size.
   QColor ColorAt(int x, int y) const;
   void Click(int x, int y);
 
@@ -32,6 +35,10 @@ class RealWindow {
  private:
   /// The first row of the screen that is not black, or -1.
   int TopOfWindow() const;
+  /// The pixel of the screen that shows that point of the stage.
+  QPoint OnScreen(int x, int y) const;
+  /// Runs xdotool with these arguments on this X server.
+  void Xdotool(const QStringList& arguments) const;
 
   ScratchFolder folder_;
   QProcess server_;
@@ -40,6 +47,9 @@ class RealWindow {
   QFile frame_buffer_;
   QImage screen_;  ///< Lies in the server's own memory, and so is always current.
   int top_ = 0;
+  // Where the stage lies in the window: as large as fits, in the middle.
+  double scale_ = 1;
+  QPoint corner_;
 };
 
 }  // namespace talvocar
