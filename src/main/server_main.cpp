@@ -114,7 +114,8 @@ void Serve(const CommandLine& arguments) {
 
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
-  const HttpServer server(listen, [&](const WireRequest& request) { return backend.Handle(request); }, limits);
+  const HttpServer server(
+      listen, [&](const WireRequest& request) { return backend.Handle(request); }, limits);
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);

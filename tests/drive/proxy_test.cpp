@@ -307,11 +307,10 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
   std::string refusal;
   for (int round = 0; round < 2 * kBurst / static_cast<int>(players.size()) && refused == 0; ++round) {
     for (const auto& player : players) {
-      player->Post({"/v1/scripts/GETSEED", "", "{}"},
-                   [&](const WireAnswer& given) {
-                     ++(given.status == 429 ? refused : let_through);
-                     if (given.status == 429) refusal = given.body;
-                   });
+      player->Post({"/v1/scripts/GETSEED", "", "{}"}, [&](const WireAnswer& given) {
+        ++(given.status == 429 ? refused : let_through);
+        if (given.status == 429) refusal = given.body;
+      });
     }
     wait_for_all();
   }
