@@ -16,8 +16,9 @@ void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_con
 constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
 /// The least time between two copies of the log, so that a steady stream of writes is copied in batches.
 constexpr auto kCopyPause = std::chrono::milliseconds(100);
-/// Pages in the log, 32 MiB, beyond which the writers wait for it to start again.
-constexpr int kLongLog = 8192;
+/// Pages in the log, 4 MiB, beyond which the writers wait for it to start again: as much as the file keeps of the log
+/// once it starts again, so that a flood of large uploads leaves the log no larger.
+constexpr int kLongLog = 1024;
 
 std::unique_ptr<Database> Open(const std::filesystem::path& file) {
   auto database = std::make_unique<Database>(file);
