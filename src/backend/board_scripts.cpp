@@ -10,7 +10,6 @@
 namespace talvocar::backend {
 namespace {
 
-constexpr std::array<std::string_view, 3> kDailyBoards = {"21", "23", "31"};
 constexpr std::array<std::string_view, 4> kKeptBoards = {"11", "12", "22", "32"};
 
 template <class Codes>
@@ -31,23 +30,24 @@ struct Board {
 Board ReadBoard(const ScriptCall& call) {
   const std::string code = call.request.Text("LB_CODE");
   Request::Require(code.starts_with("LB") && IsGameCode(code.substr(2, 2)), "LB_CODE");
-  if (Holds(kDailyBoards, code.substr(4))) return {code, call.today};
+  if (IsDailyBoard(code)) return {code, call.today};
   Request::Require(Holds(kKeptBoards, code.substr(4)), "LB_CODE");
   return {code, kKeptForEver};
 }
 
-/// A player's score on a board, and the recorded game that it points to.
+/// A player's score on a board, the row that holds it, and the recorded game that it points to.
 struct Entry {
   int score;
+  std::int64_t id;
   std::string record_id;
 };
 
 std::optional<Entry> OwnScore(const ScriptCall& call, const Board& board) {
   SQLite::Statement row =
-      call.database.Query("SELECT score, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day,
-                          board.code, call.player);
+      call.database.Query("SELECT score, id, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?",
+                          board.day, board.code, call.player);
   if (!row.executeStep()) return std::nullopt;
-  return Entry{row.getColumn("score").getInt(), row.getColumn("record_id").getString()};
+  return Entry{row.getColumn("score").getInt(), row.getColumn("id").getInt64(), row.getColumn("record_id").getString()};
 }
 
 Json TopRows(Database& database, const Board& board) {
@@ -65,12 +65,10 @@ Json TopRows(Database& database, const Board& board) {
 }
 
 Json OwnEntry(const ScriptCall& call, const Board& board) {
-  SQLite::Statement own = call.database.Query(
-      "SELECT id, score FROM scores WHERE day = ? AND board = ? AND profile = ?", board.day, board.code, call.player);
-  if (!own.executeStep()) return Json::array();
-  const int score = own.getColumn("score").getInt();
-  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, score, own.getColumn("id").getInt64());
-  return Json::array({Json{{"rank", ahead + 1}, {"score", score}}});
+  const std::optional<Entry> own = OwnScore(call, board);
+  if (!own) return Json::array();
+  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, own->score, own->id);
+  return Json::array({Json{{"rank", ahead + 1}, {"score", own->score}}});
 }
 
 }  // namespace

@@ -115,10 +115,6 @@ Database::Database(const std::filesystem::path& file)
 
 bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
 
-}  // namespace talvocar::backend
-
-namespace talvocar::backend {
-
 void Database::set_reading(bool reading) {
   // Prepared once, as this runs twice for every read.
   std::unique_ptr<SQLite::Statement>& pragma = reading ? start_reading_ : stop_reading_;

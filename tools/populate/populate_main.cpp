@@ -28,9 +28,17 @@ constexpr const char* kUsage =
     "their\n"
     "scores were reached: the anonymous id, a tab, and the score on LB1111.\n";
 
-/// Letters and digits of a player code, in the order of its places.
-constexpr std::array<int, 5> kPlaceSizes = {26, 26, 9, 9, 26};
-constexpr int kCodeCount = 26 * 26 * 9 * 9 * 26;
+/// How many letters or digits each place of a player code may hold.
+constexpr int PlaceSize(std::size_t place) { return kHighestPlayerCode[place] - kLowestPlayerCode[place] + 1; }
+
+constexpr int CodeCount() {
+  int count = 1;
+  for (std::size_t place = 0; place < kLowestPlayerCode.size(); ++place) count *= PlaceSize(place);
+  return count;
+}
+
+constexpr int kCodeCount = CodeCount();
+static_assert(kCodeCount == 1'423'656, "the usage names this count");
 /// Shares no factor with the count of codes, so that multiplying by it visits every code once, in a scattered order.
 constexpr std::int64_t kCodeStride = 1'000'003;
 
@@ -45,15 +53,13 @@ constexpr int kScoreStep = 10;
 constexpr int kPlayersPerTransaction = 50'000;
 
 std::string CodeAt(int number) {
-  std::string code(kPlaceSizes.size(), ' ');
-  for (std::size_t place = kPlaceSizes.size(); place-- > 0;) {
-    code[place] = static_cast<char>(kLowestPlayerCode[place] + number % kPlaceSizes[place]);
-    number /= kPlaceSizes[place];
+  std::string code(kLowestPlayerCode.size(), ' ');
+  for (std::size_t place = code.size(); place-- > 0;) {
+    code[place] = static_cast<char>(kLowestPlayerCode[place] + number % PlaceSize(place));
+    number /= PlaceSize(place);
   }
   return code;
 }
-
-bool IsDaily(std::string_view board) { return board.ends_with("21") || board.ends_with("23") || board.ends_with("31"); }
 
 /// The prepared statements, bound anew for each player.
 struct Inserts {
@@ -101,7 +107,7 @@ int AddPlayer(Database& database, Inserts& inserts, Chance& chance, int number, 
   for (const std::string_view board : kBoards) {
     const int score = chance.Below(kScoreSteps) * kScoreStep;
     if (board == kBoards.front()) first_score = score;
-    inserts.score.bind(1, IsDaily(board) ? today : kKeptForEver);
+    inserts.score.bind(1, IsDailyBoard(board) ? today : kKeptForEver);
     inserts.score.bind(2, std::string(board));
     inserts.score.bind(3, profile);
     inserts.score.bind(4, score);
