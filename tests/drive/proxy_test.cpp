@@ -3,14 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QProcess>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "games/cards/showdown.h"
 #include "host/http_transport.h"
@@ -38,6 +49,81 @@ int FreePort() {
   QTcpServer probe;
   return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
 }
+
+/// Passes every connection that it accepts on loopback to a port of loopback, byte for byte, and counts them. Between
+/// nginx and the server it shows how many connections the server was asked to take.
+class CountingRelay {
+ public:
+  explicit CountingRelay(int target_port) : target_port_(target_port) {
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 64) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      ADD_FAILURE() << "the relay cannot listen: " << std::strerror(errno);
+    }
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
+  }
+  CountingRelay(const CountingRelay&) = delete;
+  ~CountingRelay() {
+    shutdown(listener_, SHUT_RDWR);  // ends the accept() under way
+    acceptor_.join();
+    for (const int socket : sockets_) shutdown(socket, SHUT_RDWR);
+    for (std::thread& pump : pumps_) pump.join();
+    for (const int socket : sockets_) close(socket);
+    close(listener_);
+  }
+
+  int port() const { return port_; }
+  int accepted() const { return accepted_; }
+
+ private:
+  static sockaddr_in Loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  }
+
+  void Accept() {
+    for (;;) {
+      const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+      if (client < 0) return;
+      const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const sockaddr_in target = Loopback(target_port_);
+      sockets_.insert(sockets_.end(), {client, server});  // closed only once every pump has ended
+      if (connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        shutdown(client, SHUT_RDWR);
+        continue;
+      }
+      ++accepted_;
+      pumps_.emplace_back(Pump, client, server);
+      pumps_.emplace_back(Pump, server, client);
+    }
+  }
+
+  /// Copies one direction until it ends, then ends it at the other side too.
+  static void Pump(int from, int to) {
+    std::array<char, 16384> buffer;
+    for (;;) {
+      const ssize_t size = recv(from, buffer.data(), buffer.size(), 0);
+      if (size < 0 && errno == EINTR) continue;
+      if (size <= 0) break;
+      for (ssize_t sent = 0; sent < size;) {
+        const ssize_t written = send(to, buffer.data() + sent, size - sent, MSG_NOSIGNAL);
+        if (written < 0 && errno != EINTR) return shutdown(from, SHUT_RD), void();
+        sent += std::max<ssize_t>(written, 0);
+      }
+    }
+    shutdown(to, SHUT_WR);
+  }
+
+  int target_port_;
+  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int port_ = 0;
+  std::atomic<int> accepted_ = 0;
+  std::thread acceptor_;
+  std::vector<int> sockets_;        ///< Only the acceptor touches these, and then the destructor once it has ended.
+  std::vector<std::thread> pumps_;  ///< Two for each connection, one each way.
+};
 
 /// The visible object of that name that is drawn last, as the driver's paths choose; or none.
 const Json* Find(const Json& objects, std::string_view name) {
@@ -200,7 +286,7 @@ class Proxy : public testing::Test {
         {"listen [::]:443 ssl;", ""},
         {"/etc/ssl/certs/poker.example.org.pem", Scratch("proxy.pem").string()},
         {"/etc/ssl/private/poker.example.org.key", Scratch("proxy.key").string()},
-        {"http://127.0.0.1:8750", "http://127.0.0.1:" + std::to_string(server_.port())},
+        {"127.0.0.1:8750", "127.0.0.1:" + std::to_string(relay_.port())},
     };
     for (const auto& [host, loopback] : changes) {
       const std::size_t at = site.find(host);
@@ -232,12 +318,34 @@ class Proxy : public testing::Test {
     ASSERT_TRUE(said.contains(": nginx/")) << said.toStdString();
   }
 
+  /// The PEM certificate that the proxy shows.
+  std::string Authority() const {
+    QFile file(PathOf(Scratch("proxy.pem")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+  }
+
+  /// What nginx answers to these bytes over TLS, whole, once it has closed the connection.
+  std::string RawAnswer(const QByteArray& request) {
+    QSslSocket socket;
+    QSslConfiguration tls = socket.sslConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(PathOf(Scratch("proxy.pem"))));
+    socket.setSslConfiguration(tls);
+    socket.connectToHostEncrypted("127.0.0.1", port_);
+    if (!socket.waitForEncrypted(kPatienceMs)) return "no TLS: " + socket.errorString().toStdString();
+    socket.write(request);
+    QByteArray answer;
+    while (socket.waitForReadyRead(kPatienceMs)) answer += socket.readAll();
+    return (answer + socket.readAll()).toStdString();
+  }
+
   std::filesystem::path Scratch(const std::string& name) const { return scratch_.path() / name; }
   std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
 
   QString nginx_ = Installed("nginx");
   QString openssl_ = Installed("openssl");
   ServerProcess server_{"127.0.0.1"};
+  CountingRelay relay_{server_.port()};  ///< The site's way to the server.
   ScratchFolder scratch_;
   QProcess nginx_process_;
   int port_ = 0;
@@ -281,9 +389,7 @@ TEST_F(Proxy, AServerThatTheApplicationCannotVerifyIsNotUsed) {
 }
 
 TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
-  QFile authority(PathOf(Scratch("proxy.pem")));
-  ASSERT_TRUE(authority.open(QIODevice::ReadOnly));
-  const std::string trusted = authority.readAll().toStdString();
+  const std::string trusted = Authority();
   std::array<std::unique_ptr<HttpTransport>, 4> players;  // at once, so that the rate is outrun even on a slow machine
   for (auto& player : players) player = std::make_unique<HttpTransport>(address(), BackendClient::kPatience, trusted);
   const auto wait_for_all = [&] {
@@ -317,6 +423,62 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
   EXPECT_GE(let_through, kBurst);
   EXPECT_GT(refused, 0);
   EXPECT_THAT(refusal, HasSubstr(R"("status":429)"));
+}
+
+TEST_F(Proxy, KeepsItsConnectionsToTheServerFromRequestToRequest) {
+  std::array<std::unique_ptr<HttpTransport>, 4> players;  // at once, as players are
+  for (auto& player : players) {
+    player = std::make_unique<HttpTransport>(address(), BackendClient::kPatience, Authority());
+  }
+  constexpr int kRounds = 25;
+  int answered = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    for (const auto& player : players) {
+      player->Post({"/v1/scripts/GETSEED", "", "{}"},
+                   [&](const WireAnswer& given) { answered += given.status == 401; });
+    }
+    for (const auto& player : players) ASSERT_TRUE(player->Wait(std::chrono::milliseconds(kPatienceMs)));
+  }
+  EXPECT_EQ(answered, kRounds * static_cast<int>(players.size())) << "the server answered each";
+  EXPECT_LE(relay_.accepted(), 2 * static_cast<int>(players.size()))
+      << "about one connection for each request under way at once, not one for each request";
+}
+
+TEST_F(Proxy, AnswersWhatItRefusesItselfInTheWireForm) {
+  const QByteArray filler(9000, 'a');  // longer than one of nginx's header buffers
+  const struct {
+    const char* what;
+    QByteArray request;
+    int status;
+  } cases[] = {
+      {"a request line that is not HTTP", "GARBAGE\r\n\r\n", 400},
+      {"no Host", "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"a path that is not the server's", "POST /v2/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n",
+       404},
+      {"the refusals' own path", "GET /refused HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 404},
+      {"a request line too long", "POST /v1/" + filler + " HTTP/1.1\r\nHost: localhost\r\n\r\n", 414},
+      {"a header too long", "POST /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + filler + "\r\n\r\n", 431},
+  };
+  for (const auto& [what, request, status] : cases) {
+    const std::string answer = RawAnswer(request);
+    const std::size_t body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos) << what << ": " << answer;
+    EXPECT_THAT(answer.substr(0, body), testing::StartsWith("HTTP/1.1 " + std::to_string(status) + " ")) << what;
+    EXPECT_THAT(answer.substr(0, body + 2), HasSubstr("\r\nContent-Type: application/json\r\n")) << what;
+    const std::string text = answer.substr(body + 4);
+    const Json refusal = Json::parse(text, nullptr, false);
+    EXPECT_TRUE(refusal.is_object() && refusal.value("status", 0) == status && refusal.contains("reason"))
+        << what << ": " << text;
+  }
+  EXPECT_EQ(relay_.accepted(), 0) << "none of them reached the server";
+
+  HttpTransport player(address(), BackendClient::kPatience, Authority());
+  WireAnswer answer;
+  player.Post({"/v1/scripts/GETSEED", std::string(9000, 't'), "{}"},
+              [&](WireAnswer given) { answer = std::move(given); });
+  ASSERT_TRUE(player.Wait(std::chrono::milliseconds(kPatienceMs)));
+  EXPECT_EQ(answer.status, 431) << "the application reads a status that nginx knows no words for";
+  EXPECT_THAT(answer.body, testing::StartsWith(R"({"status":431,"reason":")"));
 }
 
 }  // namespace
