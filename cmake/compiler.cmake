@@ -10,6 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# Races between threads. Only the server's and the back-end's tests are built so: Qt's own threads, which are not built
+# with it, would be reported falsely.
+set(CMAKE_CXX_FLAGS_TSAN "-g1 -O1 -fsanitize=thread")
 set(CMAKE_CXX_FLAGS_FUZZ "${CMAKE_CXX_FLAGS_SANITIZE} -O1 -fsanitize=fuzzer-no-link")
 
 # Every client must deal the same cards from the same seed, so a multiply and an add are never fused.
