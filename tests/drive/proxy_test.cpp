@@ -109,7 +109,10 @@ class CountingRelay {
       if (size <= 0) break;
       for (ssize_t sent = 0; sent < size;) {
         const ssize_t written = send(to, buffer.data() + sent, size - sent, MSG_NOSIGNAL);
-        if (written < 0 && errno != EINTR) return shutdown(from, SHUT_RD), void();
+        if (written < 0 && errno != EINTR) {
+          shutdown(from, SHUT_RDWR);  // the other side has gone, so this one is told
+          return;
+        }
         sent += std::max<ssize_t>(written, 0);
       }
     }
