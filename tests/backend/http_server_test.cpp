@@ -99,8 +99,10 @@ MATCHER_P(IsRefusal, status, "") {
 
 struct HttpServerTest : testing::Test {
   void Start(HttpLimits limits = {}) {
-    server.emplace(
-        "127.0.0.1:0", [this](const WireRequest& request) { return Handle(request); }, limits);
+    server.emplace("127.0.0.1:0", HttpHandlers{.read = [this](const WireRequest& request) -> std::optional<WireAnswer> {
+                     return Handle(request);
+                   }},
+                   limits);
   }
 
   WireAnswer Handle(const WireRequest& request) {
