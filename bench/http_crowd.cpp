@@ -7,6 +7,10 @@
 //   http-crowd uploads PORT SERVER_PID [CONNECTIONS]
 //     CONNECTIONS (4,000) uploads of nearly 256 KiB each, spread over 127.0.0.1 to 127.0.0.32, held unfinished and then
 //     closed; the server's resident memory before, while and after.
+//   http-crowd abandon PORT SERVER_PID [THREADS]
+//     From 127.0.0.1, THREADS (16) that each upload a recorded game of 20 KB over a new connection, and reset it 3 ms
+//     later, for 5 s; beside them, a player on 127.0.0.2 who asks every 10 ms over a kept connection. His waits, the
+//     uploads, and the server's resident memory before and at its most.
 //
 // Only loopback addresses are used. Every figure goes to the standard output.
 
@@ -35,6 +39,9 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kAlone = 5s;
+constexpr auto kAbandoning = 5s;
+constexpr auto kBeforeReset = 3ms;
+constexpr std::size_t kAbandonedGameBytes = 20 * 1024;
 constexpr auto kWithCrowd = 30s;
 constexpr auto kBetweenRequests = 10ms;
 constexpr auto kTrickle = 2s;
@@ -246,14 +253,18 @@ class Crowd {
   long refused_ = 0;
 };
 
-void Trickle(int port, int pid, int size) {
+std::string SignIn(int port) {
   const std::string signed_in = Player(port, false).Exchange(Post("/v1/sign-in", kSignIn));
   const std::size_t token_at = signed_in.find("\"token\":\"");
   if (token_at == std::string::npos) {
     std::cerr << "http-crowd: the server did not sign in\n";
     std::exit(EXIT_FAILURE);
   }
-  const std::string token = signed_in.substr(token_at + 9, signed_in.find('"', token_at + 9) - token_at - 9);
+  return signed_in.substr(token_at + 9, signed_in.find('"', token_at + 9) - token_at - 9);
+}
+
+void Trickle(int port, int pid, int size) {
+  const std::string token = SignIn(port);
   Measure(port, true, token, 1s);  // warming up
   MeasureBoth(port, token, kAlone, "alone");
   std::atomic<bool> stop = false;
@@ -287,11 +298,61 @@ void Uploads(int port, int pid, int size) {
   std::printf("all closed; server resident: %ld KiB\n", ResidentKilobytes(pid));
 }
 
+/// Uploads that are given up 3 ms after they were sent, with a reset, until `stop`; returns how many were sent.
+long Abandon(int port, const std::string& upload, const std::atomic<bool>& stop) {
+  long sent = 0;
+  while (!stop) {
+    const int socket = Connect(port, "127.0.0.1", true);
+    if (socket < 0) continue;
+    if (send(socket, upload.data(), upload.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(upload.size())) ++sent;
+    std::this_thread::sleep_for(kBeforeReset);
+    const linger at_once{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    close(socket);
+  }
+  return sent;
+}
+
+void AbandonedUploads(int port, int pid, int threads) {
+  const std::string token = SignIn(port);
+  Player(port, true)
+      .Exchange(
+          Post("/v1/scripts/USERCREATENEW", R"({"CODE":"AB12C","NAME":"FLOOD","LEVEL":{"LV_1":0,"XP_1":0}})", token));
+  std::string rows;
+  while (rows.size() < kAbandonedGameBytes) rows += "[2,1,3.25]";
+  const std::string upload = Post("/v1/scripts/SAVEPARTIE",
+                                  R"({"CODEPARTIE":"11AB12C1","GAMECODE":"11","DATE":"1","NBMAINS":"1","SCORE":9,)"
+                                  R"("SEED":1000,"DATA":")" +
+                                      rows + "\"}",
+                                  token);
+  Measure(port, true, token, 1s);  // warming up
+  const long before = ResidentKilobytes(pid);
+  std::atomic<bool> stop = false;
+  std::atomic<long> sent = 0;
+  std::vector<std::thread> flood;
+  for (int thread = 0; thread < threads; ++thread) {
+    flood.emplace_back([&] { sent += Abandon(port, upload, stop); });
+  }
+  long most = before;
+  std::thread watching([&] {
+    while (!stop) {
+      most = std::max(most, ResidentKilobytes(pid));
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  Measure(port, true, token, kAbandoning).Print("beside the abandoned uploads");
+  stop = true;
+  for (std::thread& thread : flood) thread.join();
+  watching.join();
+  std::printf("%ld uploads sent and abandoned; server resident %ld KiB before, %ld KiB at most (%+ld KiB)\n",
+              sent.load(), before, most, most - before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "Usage: http-crowd trickle|uploads PORT SERVER_PID [CONNECTIONS]\n";
+    std::cerr << "Usage: http-crowd trickle|uploads|abandon PORT SERVER_PID [CONNECTIONS]\n";
     return EXIT_FAILURE;
   }
   rlimit files{};
@@ -303,5 +364,6 @@ int main(int argc, char** argv) {
   const int pid = std::atoi(argv[3]);
   if (mode == "trickle") Trickle(port, pid, argc > 4 ? std::atoi(argv[4]) : 10'000);
   if (mode == "uploads") Uploads(port, pid, argc > 4 ? std::atoi(argv[4]) : 4'000);
+  if (mode == "abandon") AbandonedUploads(port, pid, argc > 4 ? std::atoi(argv[4]) : 16);
   return EXIT_SUCCESS;
 }

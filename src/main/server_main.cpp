@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: talvocar-server --db FILE [--listen HOST:PORT] [--settings FILE]\n"
     "Listens on 127.0.0.1:8750 by default. TALVOCAR_APP_ID and TALVOCAR_SECRET_KEY must be set;\n"
-    "TALVOCAR_SIGN_UPS_PER_HOUR, TALVOCAR_TOKEN_DAYS, TALVOCAR_CONNECTIONS_PER_ADDRESS\n"
-    "and TALVOCAR_TRUSTED_PROXY may be.\n";
+    "TALVOCAR_SIGN_UPS_PER_HOUR, TALVOCAR_TOKEN_DAYS, TALVOCAR_CONNECTIONS_PER_ADDRESS,\n"
+    "TALVOCAR_HELD_MIB and TALVOCAR_TRUSTED_PROXY may be.\n";
 
 /// A carrier's NAT may put thousands of phones behind one address, but each makes a profile only once, when the
 /// application first starts: a tenth of them may start within the same hour, and a script may make no more.
@@ -30,6 +30,8 @@ constexpr int kDefaultSignUpsPerHour = 300;
 constexpr int kMostSignUpsPerHour = 1'000'000;
 constexpr int kMostTokenDays = 36'500;
 constexpr int kMostConnectionsPerAddress = 1'000'000;
+constexpr int kMostHeldMebibytes = 1'048'576;
+constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
 
 std::string RequiredVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -52,6 +54,8 @@ HttpLimits LimitsOf() {
   HttpLimits limits;
   limits.connections_per_address =
       NumberVariable("TALVOCAR_CONNECTIONS_PER_ADDRESS", limits.connections_per_address, kMostConnectionsPerAddress);
+  const int held = static_cast<int>(limits.bytes_in_all / kMebibyte);
+  limits.bytes_in_all = kMebibyte * NumberVariable("TALVOCAR_HELD_MIB", held, kMostHeldMebibytes);
   const char* proxy = std::getenv("TALVOCAR_TRUSTED_PROXY");
   limits.trusted_proxy = proxy ? proxy : "";
   if (!limits.trusted_proxy.empty() && CanonicalAddress(limits.trusted_proxy).empty()) {
@@ -114,8 +118,11 @@ void Serve(const CommandLine& arguments) {
 
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
-  const HttpServer server(
-      listen, [&](const WireRequest& request) { return backend.Handle(request); }, limits);
+  // Until the back-end reads apart from writing, the read lane answers every request itself.
+  const HttpHandlers handlers{
+      .read = [&](const WireRequest& request) -> std::optional<WireAnswer> { return backend.Handle(request); },
+      .write = [&](const WireRequest& request) { return backend.Handle(request); }};
+  const HttpServer server(listen, handlers, limits);
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);

@@ -9,7 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sched.h>
+
+#include <condition_variable>
 #include <future>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -40,7 +44,9 @@ class Client {
     EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
   }
   Client(const Client&) = delete;
-  ~Client() { close(socket_); }
+  ~Client() {
+    if (socket_ >= 0) close(socket_);
+  }
 
   /// Sends what it can of `bytes`, `piece` bytes a call, and stops early once an answer is there to read. Returns the
   /// bytes sent.
@@ -55,6 +61,15 @@ class Client {
       sent += size;
     }
     return sent;
+  }
+
+  /// Sends all of `bytes`, whatever the server does meanwhile.
+  void SendAll(std::string_view bytes) const {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      const ssize_t size = send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (size <= 0) return;
+      sent += size;
+    }
   }
 
   /// The next answer: its status and its body as JSON, or status 0 if the connection closed first.
@@ -80,6 +95,25 @@ class Client {
   /// Waits for the server to close the connection; false if bytes came instead.
   bool Closed() { return !Receive() && received_.empty(); }
 
+  /// Sends the end of the client's bytes, and waits for the server to close in turn: true if it did so without a
+  /// reset.
+  bool EndsWithoutReset() {
+    shutdown(socket_, SHUT_WR);
+    char piece[4096];
+    ssize_t size = 0;
+    while ((size = recv(socket_, piece, sizeof piece, 0)) > 0) {
+    }
+    return size == 0;
+  }
+
+  /// Goes at once, with a reset, whatever the server still has to say.
+  void Reset() {
+    const linger at_once{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    close(socket_);
+    socket_ = -1;
+  }
+
  private:
   bool Receive() {
     char piece[4096];
@@ -97,17 +131,59 @@ MATCHER_P(IsRefusal, status, "") {
          arg.second["reason"] != "";
 }
 
+/// Holds the requests that pass it until it opens: those to /v1/held.
+class Gate {
+ public:
+  void Pass() {
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+  }
+
+  void AwaitWaiting(int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_ >= count; });
+  }
+
+  void Open() {
+    const std::scoped_lock lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int waiting_ = 0;
+  bool open_ = false;
+};
+
 struct HttpServerTest : testing::Test {
+  ~HttpServerTest() override {
+    gate.Open();
+    server.reset();
+  }
+
   void Start(HttpLimits limits = {}) {
-    server.emplace(
-        "127.0.0.1:0", [this](const WireRequest& request) { return Handle(request); }, limits);
+    server.emplace("127.0.0.1:0", HttpHandlers{.read = [this](const WireRequest& request) -> std::optional<WireAnswer> {
+                     return Handle(request);
+                   }},
+                   limits);
   }
 
   WireAnswer Handle(const WireRequest& request) {
     if (on_request) on_request(request);
+    if (request.path == "/v1/held") gate.Pass();
     const std::scoped_lock lock(mutex);
     addresses.push_back(request.address);
+    ++calls[request.path];
     return backend.Handle(request);
+  }
+
+  int Calls(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return calls[path];
   }
 
   std::vector<std::string> Addresses() {
@@ -122,6 +198,8 @@ struct HttpServerTest : testing::Test {
   std::function<void(const WireRequest&)> on_request;
   std::mutex mutex;
   std::vector<std::string> addresses;
+  std::map<std::string, int> calls;
+  Gate gate;
   std::optional<HttpServer> server;
 };
 
@@ -133,8 +211,8 @@ TEST_F(HttpServerTest, AnswersRequestsOneAfterAnotherOnOneConnection) {
   EXPECT_EQ(status, 200);
   EXPECT_TRUE(body["data"]["token"].is_string());
   EXPECT_THAT(client.Answer(), IsRefusal(400));
-  client.Send("POST /v1/sign-in HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(kSignIn.size()) +
-              "\r\n\r\n");
+  client.Send("POST /v1/sign-in HTTP/1.1\r\nHost: test\r\nExpect: 100-continue\r\nContent-Length: " +
+              std::to_string(kSignIn.size()) + "\r\n\r\n");
   EXPECT_EQ(client.Answer().first, 100) << "the client is asked to go on";
   client.Send(kSignIn);
   EXPECT_EQ(client.Answer().first, 200);
@@ -145,7 +223,12 @@ TEST_F(HttpServerTest, RefusesWhatItWillNotReadWithARecordThatSaysWhy) {
     const char* what;
     std::string request;
     int status;
+    std::size_t piece = 64 * 1024;
   };
+  const std::string long_head = "POST /v1/" + std::string(9'000, 'a') +
+                                " HTTP/1.1\r\nHost: test\r\nX-Some: " + std::string(8'866, 'b') +
+                                "\r\nContent-Length: 2\r\n\r\n{}";
+  const std::string bare = "POST /v1/sign-in HTTP/1.1\r\n";
   std::string many_headers;
   for (int header = 0; header < 600; ++header) many_headers += "X-Some: thing\r\n";
   const Case cases[] = {
@@ -161,15 +244,57 @@ TEST_F(HttpServerTest, RefusesWhatItWillNotReadWithARecordThatSaysWhy) {
       {"a HEAD", "HEAD / HTTP/1.1\r\n\r\n", 405},
       {"a body too large", Post("/v1/sign-in", std::string(kMaxBodyBytes + 1, ' ')), 413},
       {"a chunked body", "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411},
+      {"a long request line, whole", long_head, 414},
+      {"a long request line, in pieces", long_head, 414, 1'000},
+      {"no Host", bare + "Content-Length: 2\r\n\r\n{}", 400},
+      {"two Hosts", Post("/v1/sign-in", "{}", "Host: test\r\n"), 400},
+      {"a Host with a blank", bare + "Host: a b\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"a Host with a bad port", bare + "Host: test:8x\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"a Host that is no IPv6 address", bare + "Host: [test]\r\nContent-Length: 2\r\n\r\n{}", 400},
+      {"another scheme", "POST ftp://test/v1/sign-in HTTP/1.1\r\nHost: test\r\nContent-Length: 2\r\n\r\n{}", 400},
       {"an unknown path", Post("/v2/sign-in", "{}"), 404},
   };
   Start();
   for (const Case& refused : cases) {
     Client client(port());
-    client.Send(refused.request);
+    client.Send(refused.request, refused.piece);
     EXPECT_THAT(client.Answer(), IsRefusal(refused.status)) << refused.what;
   }
   EXPECT_EQ(Addresses().size(), 1) << "only the unknown path reaches the back-end";
+}
+
+TEST_F(HttpServerTest, ReadsWhatHttpAllowsAndLingersAfterAnAnswerThatCloses) {
+  struct Case {
+    const char* what;
+    std::string request;
+    bool closes;
+  };
+  const std::string length = "Content-Length: " + std::to_string(kSignIn.size()) + "\r\n\r\n" + std::string(kSignIn);
+  const Case cases[] = {
+      {"an absolute target", "POST http://test:8750/v1/sign-in HTTP/1.1\r\nHost: other\r\n" + length, false},
+      {"an empty line first", "\r\n" + Post("/v1/sign-in", kSignIn), false},
+      {"an IPv6 Host", "POST /v1/sign-in HTTP/1.1\r\nHost: [::1]:8750\r\n" + length, false},
+      {"a list that asks to close", Post("/v1/sign-in", kSignIn, "Connection: keep-alive, close\r\n"), true},
+      {"HTTP/1.0, with no Host and no 100 Continue", "POST /v1/sign-in HTTP/1.0\r\nExpect: 100-continue\r\n" + length,
+       true},
+  };
+  // Bytes that follow an answer that closes: more than the server reads along with a request, so that closing at
+  // once would find them unread, and reset the connection.
+  const std::string more(100 * 1024, 'x');
+  Start();
+  for (const Case& read : cases) {
+    Client client(port());
+    if (read.closes) {
+      client.SendAll(read.request + more);
+      EXPECT_EQ(client.Answer().first, 200) << read.what;
+      EXPECT_TRUE(client.EndsWithoutReset()) << read.what << ": what follows is read and dropped, and then it closes";
+    } else {
+      client.Send(read.request);
+      EXPECT_EQ(client.Answer().first, 200) << read.what;
+      client.Send(Post("/v1/sign-in", kSignIn));
+      EXPECT_EQ(client.Answer().first, 200) << read.what;
+    }
+  }
 }
 
 TEST_F(HttpServerTest, CutsOffARequestThatTricklesPastItsDeadlineAndAnIdleConnection) {
@@ -227,6 +352,105 @@ TEST_F(HttpServerTest, BelievesTheForwardedAddressOnlyFromTheTrustedProxyAndLimi
   go_on.set_value();
   EXPECT_THAT(slow.Answer(), IsRefusal(404));
   EXPECT_THAT(Addresses(), testing::ElementsAre("198.51.100.1", "127.0.0.1", "203.0.113.7"));
+}
+
+TEST_F(HttpServerTest, RefusesWhatAllAddressesTogetherMayNotHold) {
+  Start({.bytes_in_all = 8 * 1024});
+  Client client(port());
+  client.Send(Post("/v1/sign-in", std::string(10 * 1024, ' ')));
+  EXPECT_THAT(client.Answer(), IsRefusal(503));
+  Client next(port(), "127.0.0.2");
+  next.Send(Post("/v1/sign-in", kSignIn));
+  EXPECT_EQ(next.Answer().first, 200) << "what the refused request held is given back";
+}
+
+TEST_F(HttpServerTest, CountsAnIpv6AddressByItsFirst64Bits) {
+  Start({.connections_per_address = 1, .trusted_proxy = "127.0.0.2"});
+  Client slow(port(), "127.0.0.2");
+  slow.Send(Post("/v1/held", "{}", "X-Forwarded-For: 2001:db8:1:2::1\r\n"));
+  gate.AwaitWaiting(1);
+  Client neighbour(port(), "127.0.0.2");
+  neighbour.Send(Post("/v1/sign-in", kSignIn, "X-Forwarded-For: 2001:db8:1:2:ffff::9\r\n"));
+  EXPECT_THAT(neighbour.Answer(), IsRefusal(429)) << "the same /64";
+  Client next_network(port(), "127.0.0.2");
+  next_network.Send(Post("/v1/sign-in", kSignIn, "X-Forwarded-For: 2001:db8:1:3::1\r\n"));
+  EXPECT_EQ(next_network.Answer().first, 200);
+  gate.Open();
+  EXPECT_THAT(slow.Answer(), IsRefusal(404));
+  EXPECT_THAT(Addresses(), testing::ElementsAre("2001:db8:1:3::1", "2001:db8:1:2::1")) << "the whole address is told";
+}
+
+TEST_F(HttpServerTest, AnswersAReadWhileEveryWriterIsBusy) {
+  server.emplace("127.0.0.1:0",
+                 HttpHandlers{.read = [this](const WireRequest& request) -> std::optional<WireAnswer> {
+                                if (request.path.starts_with("/v1/write")) return std::nullopt;
+                                return Handle(request);
+                              },
+                              .write =
+                                  [this](const WireRequest& request) {
+                                    if (request.path == "/v1/write-fails") throw std::runtime_error("the disk is full");
+                                    gate.Pass();
+                                    return Handle(request);
+                                  }},
+                 HttpLimits{.write_workers = 2});
+  Client first_writer(port());
+  Client second_writer(port());
+  first_writer.Send(Post("/v1/write", "{}"));
+  second_writer.Send(Post("/v1/write", "{}"));
+  gate.AwaitWaiting(2);
+  Client reader(port());
+  reader.Send(Post("/v1/sign-in", kSignIn));
+  EXPECT_EQ(reader.Answer().first, 200) << "no writer holds up a read";
+
+  gate.Open();
+  EXPECT_THAT(first_writer.Answer(), IsRefusal(404));
+  EXPECT_THAT(second_writer.Answer(), IsRefusal(404));
+  first_writer.Send(Post("/v1/write-fails", "{}"));
+  EXPECT_THAT(first_writer.Answer(), IsRefusal(500));
+  EXPECT_EQ(Calls("/v1/write"), 2);
+}
+
+TEST_F(HttpServerTest, DropsTheWorkOfAClientThatHasGoneAndCountsItUntilThen) {
+  Start({.connections_per_address = 1, .trusted_proxy = "127.0.0.2", .read_workers = 1, .connection_threads = 1});
+  Client busy(port(), "127.0.0.3");
+  busy.Send(Post("/v1/held", "{}"));
+  gate.AwaitWaiting(1);
+  const std::string forwarded = "X-Forwarded-For: 203.0.113.7\r\n";
+  Client gone(port(), "127.0.0.2");
+  gone.Send(Post("/v1/abandoned", "{}", forwarded));
+  Client same(port(), "127.0.0.2");
+  same.Send(Post("/v1/other", "{}", forwarded));
+  EXPECT_THAT(same.Answer(), IsRefusal(429)) << "the first waits for a worker";
+  gone.Reset();
+  Client again(port(), "127.0.0.2");
+  again.Send(Post("/v1/other", "{}", forwarded));
+  EXPECT_THAT(again.Answer(), IsRefusal(429)) << "the request of a client that has gone counts while it waits";
+
+  Client elsewhere(port(), "127.0.0.2");
+  elsewhere.Send(Post("/v1/other", "{}", "X-Forwarded-For: 198.51.100.1\r\n"));
+  gate.Open();
+  EXPECT_THAT(busy.Answer(), IsRefusal(404));
+  EXPECT_THAT(elsewhere.Answer(), IsRefusal(404));
+  EXPECT_EQ(Calls("/v1/abandoned"), 0) << "dropped without running";
+  Client later(port(), "127.0.0.2");
+  later.Send(Post("/v1/other", "{}", forwarded));
+  EXPECT_THAT(later.Answer(), IsRefusal(404)) << "its share is given back once it is dropped";
+}
+
+TEST(UsableCoresTest, CountsTheCoresThatTheProcessMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &all)) {
+      CPU_SET(core, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(UsableCores(), 1);
+  sched_setaffinity(0, sizeof all, &all);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(HttpTest, ABadLimitStopsTheServerWithOneLine) {
   const std::pair<const char*, const char*> bad_settings[] = {
       {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "0"},
       {"TALVOCAR_CONNECTIONS_PER_ADDRESS", "many"},
+      {"TALVOCAR_HELD_MIB", "1048577"},
       {"TALVOCAR_TRUSTED_PROXY", "proxy.example.org"},
   };
   for (const auto& [name, value] : bad_settings) {

@@ -179,6 +179,8 @@ Samples HeadSamples() {
       "POST /v1/scripts/GETSEED HTTP/1.0\nAuthorization: Bearer abc\nX-Forwarded-For: 1.2.3.4, ::1\n\n",
       "POST / HTTP/1.1\r\nExpect: 100-continue\r\nConnection: close\r\nContent-Length: 300000\r\n\r\n",
       "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+      "\r\nPOST http://x:80/v1/sign-in HTTP/1.1\r\nHost: [::1]\r\nConnection: keep-alive, close\r\n\r\n",
+      "POST /" + std::string(9'000, 'a') + " HTTP/1.1\r\nHost: x\r\nX-Some: " + std::string(8'900, 'b') + "\r\n\r\n",
   };
 }
 
