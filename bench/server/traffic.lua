@@ -17,7 +17,7 @@
 -- Without RATE each connection asks as fast as it is answered, and the percentiles are wrk's own, from the send.
 --
 -- done() prints one line of names and values for scripts/bench-server to read:
---   answers=N seconds=S p99=MS p999=MS failed=N
+--   answers=N seconds=S p99=MS p999=MS largest=MS failed=N
 
 local ffi = require("ffi")
 ffi.cdef [[
@@ -151,13 +151,13 @@ function done(summary, latency, requests)
     failed = failed + thread:get("failures")
     for _, wait in ipairs(thread:get("waits")) do all[#all + 1] = wait end
   end
-  local p99, p999
+  local p99, p999, largest
   if #all > 0 then
     table.sort(all)
-    p99, p999 = percentile(all, 0.99), percentile(all, 0.999)
+    p99, p999, largest = percentile(all, 0.99), percentile(all, 0.999), all[#all]
   else
-    p99, p999 = latency:percentile(99) / 1000, latency:percentile(99.9) / 1000
+    p99, p999, largest = latency:percentile(99) / 1000, latency:percentile(99.9) / 1000, latency.max / 1000
   end
-  io.write(string.format("answers=%d seconds=%.3f p99=%.3f p999=%.3f failed=%d\n", summary.requests,
-                         summary.duration / 1e6, p99, p999, failed))
+  io.write(string.format("answers=%d seconds=%.3f p99=%.3f p999=%.3f largest=%.3f failed=%d\n", summary.requests,
+                         summary.duration / 1e6, p99, p999, largest, failed))
 end
