@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool nginx openssl)
 STRESS_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/bench-server: the load, the trace of the server's syncs, and reading its database and its seed.
+BENCH_SERVER_PACKAGES=(wrk linux-perf sqlite3 curl)
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null; then
