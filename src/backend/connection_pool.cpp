@@ -96,17 +96,22 @@ void ConnectionPool::CopyLog() {
   // Passive: it waits for no reader and no writer, and copies what they no longer need, with both syncs.
   SQLite::Statement copy(copier_connection_->connection(), "PRAGMA wal_checkpoint(PASSIVE)");
   if (!copy.executeStep()) return;
-  const int log = copy.getColumn(1).getInt();
-  if (log >= kLongLog) StartLogAgain(copy.getColumn(2).getInt());
+  if (copy.getColumn(1).getInt() >= kLongLog) StartLogAgain(copy.getColumn(2).getInt());
 }
 
 void ConnectionPool::StartLogAgain(int copied) {
   // Under the write turn no page is added: what is left to copy is what the last commits wrote since the copy above,
-  // and the readers that still read from the log end within a moment.
+  // and the readers that still read from the log end within a moment. If more is left than a short sync writes, the
+  // next copy, without the turn, takes it first.
   const std::unique_lock writing(write_turn_);
+  {
+    const std::lock_guard looking(figures_lock_);
+    // Below what was copied, a writer has started the log again since.
+    if (const int left = log_pages_ >= copied ? log_pages_ - copied : log_pages_; left > kMostCopiedInTurn) return;
+  }
   SQLite::Statement restart(copier_connection_->connection(), "PRAGMA wal_checkpoint(RESTART)");
   if (!restart.executeStep() || restart.getColumn(0).getInt() != 0) return;  // a reader stayed: the next copy retries
-  const int copied_in_turn = restart.getColumn(2).getInt() - copied;
+  const int copied_in_turn = std::max(0, restart.getColumn(2).getInt() - copied);
   {
     const std::lock_guard noting(figures_lock_);
     figures_.most_copied_in_turn = std::max(figures_.most_copied_in_turn, copied_in_turn);

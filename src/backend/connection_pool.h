@@ -33,6 +33,9 @@ class ConnectionPool {
   /// Pages in the log, 8 MiB, beyond which a writer waits for the copier to start it again before it begins: the log
   /// stays bounded even when writes come faster than the disk copies them.
   static constexpr int kMostLogPages = 2048;
+  /// The most pages that the copier copies while it holds the write turn, 256 KiB, whose syncs take about a
+  /// millisecond.
+  static constexpr int kMostCopiedInTurn = 64;
 
   /// What the copier of the log did, in pages of the log, for a look.
   struct LogFigures {

@@ -20,8 +20,7 @@ bool HasProfile(Database& database, const std::string& anonymous_id);
 
 /// Finds or makes the profile of `anonymous_id` and gives it a new token, used `today`. The result is the `data` of a
 /// sign-in. It also forgets tokens unused for more than `token_days` days, but none whose use `uses` still holds.
-Json OpenSession(Database& database, const std::string& anonymous_id, int today, int token_days,
-                 const TokenUses& uses);
+Json OpenSession(Database& database, const std::string& anonymous_id, int today, int token_days, const TokenUses& uses);
 
 /// Refuses a token that no sign-in gave out, or that has been unused for more than `token_days` days, counting the
 /// uses that `uses` holds. Only reads: the token's first use of the day goes to `uses`. To be the first read of its

@@ -80,8 +80,10 @@ void TokenUses::Forget(std::unordered_map<std::string, Days>::iterator use) {
 
 void WriteTokenUses(Database& database, const TokenUses::Batch& batch) {
   for (const auto& [hash, day] : batch) {
-    database.Execute("UPDATE sessions SET last_used_day = ?1 WHERE token_hash = ?2 AND (last_used_day IS NULL OR last_used_day < ?1)", day,
-                     hash);
+    database.Execute(
+        "UPDATE sessions SET last_used_day = ?1 WHERE token_hash = ?2 AND (last_used_day IS NULL OR last_used_day < "
+        "?1)",
+        day, hash);
   }
 }
 

@@ -304,8 +304,7 @@ TEST(TokenUses, AreNotedByReadsAndWrittenByTheUpkeepWithTheExpiryKeptExact) {
   const WirePlayer::Send send = [&](const WireRequest& request) { return backend.Handle(request); };
   const WirePlayer ann(send, "password-of-AA11A", "AA11A");
   const auto last_used = [&] {
-    return backend.database().Integer("SELECT last_used_day FROM sessions WHERE token_hash = ?",
-                                      HashSecret(ann.token));
+    return backend.database().Integer("SELECT last_used_day FROM sessions WHERE token_hash = ?", HashSecret(ann.token));
   };
   const auto changes = [&] { return backend.database().connection().getTotalChanges(); };
 
@@ -326,7 +325,7 @@ TEST(TokenUses, AreNotedByReadsAndWrittenByTheUpkeepWithTheExpiryKeptExact) {
   EXPECT_EQ(ann.Post("GETLEADERBOARD", {{"LB_CODE", "LB1111"}}).status, 401);
 }
 
-TEST(Log, StaysBoundedUnderABurstOfLargeWrites) {
+TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
   ScratchFolder folder;
   ConnectionPool pool(folder / "db");
   constexpr int kWrites = 700;  // about 12 MiB, more than the bound
@@ -340,7 +339,9 @@ TEST(Log, StaysBoundedUnderABurstOfLargeWrites) {
     pool.Committed();
   }
   const int pages_of_one_write = 1 + static_cast<int>(game.size()) / 4096 + 3;
-  EXPECT_LE(pool.log_figures().longest_log, ConnectionPool::kMostLogPages + pages_of_one_write);
+  const ConnectionPool::LogFigures figures = pool.log_figures();
+  EXPECT_LE(figures.longest_log, ConnectionPool::kMostLogPages + pages_of_one_write);
+  EXPECT_LE(figures.most_copied_in_turn, ConnectionPool::kMostCopiedInTurn) << "never a whole copy under the turn";
   EXPECT_EQ((*pool.Take()).Integer("SELECT count(*) FROM records"), 100);
 }
 

@@ -61,9 +61,8 @@ TEST(RankedBoard, CountsTheKeysBeforeAnyKeyThroughSplitsAndMerges) {
 struct RankTest : testing::Test {
   std::unique_ptr<Backend> Open(bool upkeep_by_itself = true) {
     return std::make_unique<Backend>(
-        BackendOptions{.database_file = folder / "db",
-                       .keys = BackendKeys{"app", "key"},
-                       .upkeep_by_itself = upkeep_by_itself},
+        BackendOptions{
+            .database_file = folder / "db", .keys = BackendKeys{"app", "key"}, .upkeep_by_itself = upkeep_by_itself},
         [this] { return now; }, chance);
   }
 
