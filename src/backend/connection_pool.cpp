@@ -16,9 +16,10 @@ void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_con
 /// connection keeps the pages that it read in 32 MiB, so that most reads need no system call.
 constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
 /// The least time between two copies of the log. A copy syncs the log and then the file, and a sync takes longer the
-/// more it has to write; copying soon after each commit keeps what is left to copy, and so each sync, small, while the
-/// pause still gathers the commits of a busy moment into one copy.
-constexpr auto kCopyPause = std::chrono::milliseconds(5);
+/// more it has to write; copying soon after the commits keeps what is left to copy, and so each sync, small, while the
+/// pause gathers the commits of a busy moment into one copy, so that the copies do not crowd the disk with syncs (at
+/// 400 writes a second, 5 ms gave the writers no better tail than 20 or 50 ms on a shared disk).
+constexpr auto kCopyPause = std::chrono::milliseconds(20);
 /// Pages in the log, 4 MiB, beyond which the copier takes the write turn to start it again: as much as the file keeps
 /// of the log once it starts again. A writer starts the log again by itself when it finds every page copied and no
 /// reader in the log, which the frequent copies make the rule; this is for a log that readers kept from starting.
@@ -27,8 +28,6 @@ constexpr int kLongLog = 1024;
 /// and at most `kMostReaderWaits` times: they end within a moment, and the writers should not wait longer.
 constexpr auto kReaderWait = std::chrono::microseconds(100);
 constexpr int kMostReaderWaits = 50;
-/// The most that a writer waits for the copier to start a log that is too long.
-constexpr auto kMostLogWait = std::chrono::seconds(1);
 
 int WaitForReaders(void* /*unused*/, int waits) {
   if (waits >= kMostReaderWaits) return 0;
@@ -57,14 +56,14 @@ int ConnectionPool::NoteLog(void* pool, sqlite3* /*connection*/, const char* /*s
 
 std::unique_lock<std::mutex> ConnectionPool::TakeWriteTurn() {
   {
-    // Bounded, so that a copier that fails leaves the writers to fail on their own.
     std::unique_lock looking(figures_lock_);
-    log_started_.wait_for(looking, kMostLogWait, [this] { return log_pages_ < kMostLogPages; });
+    log_started_.wait(looking, [this] { return log_pages_ < most_log_pages_; });
   }
   return std::unique_lock(write_turn_);
 }
 
-ConnectionPool::ConnectionPool(const std::filesystem::path& file) : file_(file) {
+ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages)
+    : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
   all_.push_back(Open(Database::Tables::kMakeOrUpgrade));
   free_.push_back(all_.back().get());
@@ -92,14 +91,22 @@ void ConnectionPool::Committed() {
   copy_wanted_.notify_one();
 }
 
-void ConnectionPool::CopyLog() {
+bool ConnectionPool::CopyLog() {
   // Passive: it waits for no reader and no writer, and copies what they no longer need, with both syncs.
   SQLite::Statement copy(copier_connection_->connection(), "PRAGMA wal_checkpoint(PASSIVE)");
-  if (!copy.executeStep()) return;
-  if (copy.getColumn(1).getInt() >= kLongLog) StartLogAgain(copy.getColumn(2).getInt());
+  if (!copy.executeStep()) return true;
+  return copy.getColumn(1).getInt() < long_log_pages_ || StartLogAgain(copy.getColumn(2).getInt());
 }
 
-void ConnectionPool::StartLogAgain(int copied) {
+void ConnectionPool::LetWritersOn() {
+  {
+    const std::lock_guard noting(figures_lock_);
+    log_pages_ = 0;
+  }
+  log_started_.notify_all();
+}
+
+bool ConnectionPool::StartLogAgain(int copied) {
   // Under the write turn no page is added: what is left to copy is what the last commits wrote since the copy above,
   // and the readers that still read from the log end within a moment. If more is left than a short sync writes, the
   // next copy, without the turn, takes it first.
@@ -107,18 +114,21 @@ void ConnectionPool::StartLogAgain(int copied) {
   {
     const std::lock_guard looking(figures_lock_);
     // Below what was copied, a writer has started the log again since.
-    if (const int left = log_pages_ >= copied ? log_pages_ - copied : log_pages_; left > kMostCopiedInTurn) return;
+    if (const int left = log_pages_ >= copied ? log_pages_ - copied : log_pages_; left > kMostCopiedInTurn) {
+      return false;
+    }
   }
   SQLite::Statement restart(copier_connection_->connection(), "PRAGMA wal_checkpoint(RESTART)");
-  if (!restart.executeStep() || restart.getColumn(0).getInt() != 0) return;  // a reader stayed: the next copy retries
-  const int copied_in_turn = std::max(0, restart.getColumn(2).getInt() - copied);
+  // A reader that stayed in the log keeps it from starting again: the next copy tries again.
+  if (!restart.executeStep() || restart.getColumn(0).getInt() != 0) return false;
   {
     const std::lock_guard noting(figures_lock_);
-    figures_.most_copied_in_turn = std::max(figures_.most_copied_in_turn, copied_in_turn);
+    figures_.most_copied_in_turn =
+        std::max(figures_.most_copied_in_turn, std::max(0, restart.getColumn(2).getInt() - copied));
     ++figures_.starts_in_turn;
-    log_pages_ = 0;
   }
-  log_started_.notify_all();
+  LetWritersOn();
+  return true;
 }
 
 ConnectionPool::LogFigures ConnectionPool::log_figures() const {
@@ -133,11 +143,14 @@ void ConnectionPool::CopyLogs() {
     if (stopping_) return;
     copy_due_ = false;
     waiting.unlock();
+    bool again = false;
     try {
-      CopyLog();
-    } catch (const SQLite::Exception&) {  // NOLINT(bugprone-empty-catch): the next commit tries again
+      again = !CopyLog();
+    } catch (const SQLite::Exception&) {
+      LetWritersOn();  // the next commit tries again
     }
     waiting.lock();
+    copy_due_ = copy_due_ || again;
     if (copy_wanted_.wait_for(waiting, kCopyPause, [this] { return stopping_; })) return;
   }
 }

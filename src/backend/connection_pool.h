@@ -30,9 +30,10 @@ class ConnectionPool {
     Database* database_;
   };
 
-  /// Pages in the log, 8 MiB, beyond which a writer waits for the copier to start it again before it begins: the log
-  /// stays bounded even when writes come faster than the disk copies them.
-  static constexpr int kMostLogPages = 2048;
+  /// Pages in the log, 32 MiB, beyond which a writer waits for the copier to start it again before it begins: the log
+  /// stays bounded even when writes come faster than the disk copies them. Well above what a stall of the disk for a
+  /// few seconds lets in at a busy time, so that the writers seldom wait for it.
+  static constexpr int kMostLogPages = 8192;
   /// The most pages that the copier copies while it holds the write turn, 256 KiB, whose syncs take about a
   /// millisecond.
   static constexpr int kMostCopiedInTurn = 64;
@@ -44,8 +45,9 @@ class ConnectionPool {
     int starts_in_turn = 0;       ///< How many times the copier held the write turn to start the log again.
   };
 
-  /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does.
-  explicit ConnectionPool(const std::filesystem::path& file);
+  /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does. The log holds at most
+  /// about `most_log_pages`.
+  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages);
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -71,11 +73,18 @@ class ConnectionPool {
   static int NoteLog(void* pool, sqlite3* connection, const char* schema, int pages);
   void Return(Database& database);
   void CopyLogs();
-  void CopyLog();
-  /// Copies what is left of the log and starts it again, holding the write turn.
-  void StartLogAgain(int copied);
+  /// False if the log is long and still to be started again.
+  bool CopyLog();
+  /// Copies what is left of the log and starts it again, holding the write turn, if little is left beyond `copied`.
+  bool StartLogAgain(int copied);
+  /// Ends the writers' wait for a long log: it has started again, or the copy failed and they are to fail on their
+  /// own.
+  void LetWritersOn();
 
   std::filesystem::path file_;
+  int most_log_pages_;
+  /// Beyond it the copier starts the log again itself.
+  int long_log_pages_;
   std::mutex write_turn_;
   std::mutex lock_;
   std::condition_variable returned_;

@@ -327,8 +327,9 @@ TEST(TokenUses, AreNotedByReadsAndWrittenByTheUpkeepWithTheExpiryKeptExact) {
 
 TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
   ScratchFolder folder;
-  ConnectionPool pool(folder / "db");
-  constexpr int kWrites = 700;  // about 12 MiB, more than the bound
+  constexpr int kMostLogPages = 512;
+  ConnectionPool pool(folder / "db", kMostLogPages);
+  constexpr int kWrites = 300;  // about 5 MiB, more than twice the bound
   const std::string game(kMaxRecordBytes - 100, '1');
   for (int write = 0; write < kWrites; ++write) {
     const ConnectionPool::Lease database = pool.Take();
@@ -340,7 +341,7 @@ TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
   }
   const int pages_of_one_write = 1 + static_cast<int>(game.size()) / 4096 + 3;
   const ConnectionPool::LogFigures figures = pool.log_figures();
-  EXPECT_LE(figures.longest_log, ConnectionPool::kMostLogPages + pages_of_one_write);
+  EXPECT_LE(figures.longest_log, kMostLogPages + pages_of_one_write);
   EXPECT_LE(figures.most_copied_in_turn, ConnectionPool::kMostCopiedInTurn) << "never a whole copy under the turn";
   EXPECT_EQ((*pool.Take()).Integer("SELECT count(*) FROM records"), 100);
 }
