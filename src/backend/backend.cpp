@@ -121,6 +121,8 @@ bool Backend::RunUpkeepStep() {
     token_uses_.Written(uses);
     return true;
   }
+  // The clean-up writes many pages: it leaves the disk time to take them, so that the writers never wait for the log.
+  connections_.WaitForShortLog();
   int deleted = 0;
   Write(*database, [&](Database& writing) {
     deleted = ForgetSomeOldDays(writing, today);

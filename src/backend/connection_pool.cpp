@@ -62,6 +62,11 @@ std::unique_lock<std::mutex> ConnectionPool::TakeWriteTurn() {
   return std::unique_lock(write_turn_);
 }
 
+void ConnectionPool::WaitForShortLog() {
+  std::unique_lock looking(figures_lock_);
+  log_started_.wait(looking, [this] { return log_pages_ < long_log_pages_; });
+}
+
 ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages)
     : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();

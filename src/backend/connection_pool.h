@@ -58,6 +58,10 @@ class ConnectionPool {
   /// One writer at a time: they queue here, in order, rather than in the growing pauses of SQLite's busy wait.
   std::unique_lock<std::mutex> TakeWriteTurn();
 
+  /// Until the log is shorter than the length at which the copier starts it again: for work that may wait, so that
+  /// it does not fill the log faster than the disk takes it.
+  void WaitForShortLog();
+
   /// To be told of each commit: a thread of its own then copies the log of the writes into the database file, so that
   /// it stays short and no writer waits for the copy.
   void Committed();

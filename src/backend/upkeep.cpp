@@ -9,26 +9,35 @@
 namespace talvocar::backend {
 namespace {
 
-/// Rows deleted by one step of the clean-up: a few milliseconds of the write turn. A recorded game spans several pages,
-/// so fewer of them go in one step.
-constexpr int kScoresPerStep = 500;
-constexpr int kRecordsPerStep = 100;
-/// The least pause between two steps, so that the writers that queued for the turn get it.
-constexpr auto kLeastPause = std::chrono::milliseconds(1);
-/// The most pause between two steps, so that a step slowed by the disk does not stretch the clean-up.
-constexpr auto kMostPause = std::chrono::milliseconds(50);
+/// How long one step of the clean-up deletes for, under the write turn, before it commits: it goes on in chunks of
+/// rows until then.
+constexpr auto kStepTime = std::chrono::milliseconds(4);
+/// A recorded game spans several pages, so a chunk of them holds fewer.
+constexpr int kScoresPerChunk = 50;
+constexpr int kRecordsPerChunk = 10;
+/// The pause between two steps, in which the writers that queued for the turn get it: half as long as a step, as
+/// 400 writes a second take a sixth of the turn.
+constexpr auto kPause = std::chrono::milliseconds(2);
 
 }  // namespace
 
 int ForgetSomeOldDays(Database& database, int today) {
   const int oldest = today - kDaysKept;
-  database.Execute("DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE day > ? AND day < ? LIMIT ?)",
-                   kKeptForEver, oldest, kScoresPerStep);
-  auto deleted = static_cast<int>(database.connection().getChanges());
-  if (deleted > 0) return deleted;
-  database.Execute("DELETE FROM records WHERE rowid IN (SELECT rowid FROM records WHERE day < ? LIMIT ?)", oldest,
-                   kRecordsPerStep);
-  return static_cast<int>(database.connection().getChanges());
+  const auto end = std::chrono::steady_clock::now() + kStepTime;
+  int deleted = 0;
+  int chunk = 0;
+  do {
+    database.Execute("DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE day > ? AND day < ? LIMIT ?)",
+                     kKeptForEver, oldest, kScoresPerChunk);
+    chunk = database.connection().getChanges();
+    if (chunk == 0) {
+      database.Execute("DELETE FROM records WHERE rowid IN (SELECT rowid FROM records WHERE day < ? LIMIT ?)", oldest,
+                       kRecordsPerChunk);
+      chunk = database.connection().getChanges();
+    }
+    deleted += chunk;
+  } while (chunk > 0 && std::chrono::steady_clock::now() < end);
+  return deleted;
 }
 
 void TokenUses::Note(const std::string& token_hash, int day) {
@@ -130,16 +139,13 @@ void Upkeep::Run() {
     bool more = true;
     while (more) {
       waiting.unlock();
-      const auto start = std::chrono::steady_clock::now();
       try {
         more = StepOnce();
       } catch (const std::exception&) {
         more = false;  // the storage failed: the next wake tries again
       }
-      const auto pause = std::clamp<std::chrono::steady_clock::duration>(std::chrono::steady_clock::now() - start,
-                                                                         kLeastPause, kMostPause);
       waiting.lock();
-      if (more && wanted_.wait_for(waiting, pause, [this] { return stopping_; })) return;
+      if (more && wanted_.wait_for(waiting, kPause, [this] { return stopping_; })) return;
     }
   }
 }

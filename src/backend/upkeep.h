@@ -19,8 +19,8 @@ namespace talvocar::backend {
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 inline constexpr int kDaysKept = 7;
 
-/// Deletes a few hundred of the rows that are older than `kDaysKept` days before `today`: a write of a few
-/// milliseconds. Gives how many it deleted, none once nothing is left. It does not matter where a killed run stopped.
+/// Deletes rows that are older than `kDaysKept` days before `today` for a few milliseconds, scores first, then
+/// recorded games. Gives how many it deleted, none once nothing is left. It does not matter where a killed run stopped.
 int ForgetSomeOldDays(Database& database, int today);
 
 /// The uses of tokens that requests noted, by hash, and that are not yet written: a token's first use of a day leaves
@@ -59,8 +59,7 @@ class TokenUses {
 void WriteTokenUses(Database& database, const TokenUses::Batch& batch);
 
 /// Runs the work that is no request's own in short steps on a thread of its own, so that no request waits for it
-/// longer than a step. Between two steps it pauses as long as the step took, which leaves the write turn to the
-/// requests at least half of the time.
+/// longer than a step. Between two steps it pauses, leaving the write turn to the requests.
 class Upkeep {
  public:
   /// `step` does one short piece of the work and tells whether more is due. Without `by_itself`, only `Finish` and
