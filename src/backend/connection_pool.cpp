@@ -17,8 +17,9 @@ void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_con
 constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
 /// The least time between two copies of the log. A copy syncs the log and then the file, and a sync takes longer the
 /// more it has to write; copying soon after the commits keeps what is left to copy, and so each sync, small, while the
-/// pause gathers the commits of a busy moment into one copy, so that the copies do not crowd the disk with syncs (at
-/// 400 writes a second, 5 ms gave the writers no better tail than 20 or 50 ms on a shared disk).
+/// pause gathers the commits of a busy moment into one copy, so that the copies do not crowd the disk with syncs. At
+/// 400 writes a second, runs at 5, 20 and 50 ms differed less than the shared disk did from one run to the next; 20 ms
+/// leaves a few hundred KiB to each copy, whose syncs take about a millisecond.
 constexpr auto kCopyPause = std::chrono::milliseconds(20);
 /// Pages in the log, 4 MiB, beyond which the copier takes the write turn to start it again: as much as the file keeps
 /// of the log once it starts again. A writer starts the log again by itself when it finds every page copied and no
