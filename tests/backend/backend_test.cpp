@@ -329,8 +329,8 @@ TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
   ScratchFolder folder;
   constexpr int kMostLogPages = 512;
   ConnectionPool pool(folder / "db", kMostLogPages);
-  constexpr int kWrites = 300;  // about 5 MiB, more than twice the bound
-  const std::string game(kMaxRecordBytes - 100, '1');
+  constexpr int kWrites = 300;                          // about 5 MiB, more than twice the bound
+  const std::string game(std::size_t{18} * 1024, '1');  // an upload of a long game
   for (int write = 0; write < kWrites; ++write) {
     const ConnectionPool::Lease database = pool.Take();
     const std::unique_lock turn = pool.TakeWriteTurn();
@@ -339,7 +339,8 @@ TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
         write % 100, game);
     pool.Committed();
   }
-  const int pages_of_one_write = 1 + static_cast<int>(game.size()) / 4096 + 3;
+  // Its game, and the pages of the table, its indexes and its free list that a commit rewrites.
+  const int pages_of_one_write = static_cast<int>(game.size()) / 4096 + 16;
   const ConnectionPool::LogFigures figures = pool.log_figures();
   EXPECT_LE(figures.longest_log, kMostLogPages + pages_of_one_write);
   EXPECT_LE(figures.most_copied_in_turn, ConnectionPool::kMostCopiedInTurn) << "never a whole copy under the turn";
