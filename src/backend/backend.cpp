@@ -13,6 +13,9 @@
 namespace talvocar::backend {
 namespace {
 
+/// Noted uses of tokens written in one step of the upkeep: a few milliseconds of the write turn.
+constexpr std::size_t kTokenUsesPerStep = 500;
+
 /// Well below the client's limit, so that what a request stores can still be read inside an answer.
 constexpr int kMaxRequestDepth = kMaxJsonDepth / 2;
 
@@ -70,9 +73,63 @@ WireAnswer ErrorAnswer(int status, std::string_view reason) {
 }
 
 Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
-    : options_(std::move(options)), clock_(std::move(clock)), chance_(chance), connections_(options_.database_file) {
+    : options_(std::move(options)),
+      clock_(std::move(clock)),
+      chance_(chance),
+      connections_(options_.database_file),
+      latest_day_(Today()),
+      // A database in memory starts empty: only a file may hold days to let go, left by a run that ended.
+      cleaned_day_(options_.database_file.empty() ? latest_day_.load() : latest_day_ - 1),
+      upkeep_([this] { return RunUpkeepStep(); }, options_.upkeep_by_itself) {
   rankings_.Load(connections_.first());
   if (options_.sign_ups_per_hour) sign_ups_.emplace(*options_.sign_ups_per_hour);
+  upkeep_.Wake();
+}
+
+Backend::~Backend() {
+  upkeep_.Stop();
+  try {
+    while (!token_uses_.Take(1).empty()) StepUpkeep();
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a lost use only makes the token look older
+  }
+}
+
+void Backend::FinishUpkeep() {
+  NoteDay(Today());
+  upkeep_.Finish();
+}
+
+bool Backend::StepUpkeep() { return upkeep_.StepOnce(); }
+
+void Backend::NoteDay(int today) {
+  int latest = latest_day_.load(std::memory_order_relaxed);
+  while (today > latest) {
+    if (latest_day_.compare_exchange_weak(latest, today)) return upkeep_.Wake();
+  }
+}
+
+bool Backend::RunUpkeepStep() {
+  const TokenUses::Batch uses = token_uses_.Take(kTokenUsesPerStep);
+  const int today = latest_day_.load();
+  if (uses.empty() && cleaned_day_ == today) return false;
+  const ConnectionPool::Lease database = connections_.Take();
+  if (!uses.empty()) {
+    Write(*database, [&](Database& writing) {
+      WriteTokenUses(writing, uses);
+      return Json();
+    });
+    token_uses_.Written(uses);
+    return true;
+  }
+  // The clean-up writes many pages: it leaves the disk time to take them, so that the writers never wait for the log.
+  connections_.WaitForShortLog();
+  int deleted = 0;
+  Write(*database, [&](Database& writing) {
+    deleted = ForgetSomeOldDays(writing, today);
+    return Json();
+  });
+  if (deleted == 0) cleaned_day_ = today;
+  return true;
 }
 
 WireAnswer Backend::Handle(const WireRequest& request) {
@@ -138,18 +195,16 @@ Json Backend::SignIn(Database& database, const Json& body, const std::string& ad
   if (limited && !HasProfile(database, anonymous_id) && !sign_ups_->Allow(address, clock_())) {
     throw Refusal(kStatusTooManyRequests, "too many new players from this address");
   }
-  return OpenSession(database, anonymous_id, Today(), options_.token_days);
+  return OpenSession(database, anonymous_id, Today(), options_.token_days, token_uses_);
 }
 
 Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body) {
   const int today = Today();
-  const Session session = FindSession(database, token, today, options_.token_days);
+  NoteDay(today);
+  const Session session = FindSession(database, token, today, options_.token_days, token_uses_);
   if (!script) throw Refusal(kStatusNotFound, "unknown script");
-  // Once a day at most; inside a read, it turns the request into a write.
-  if (session.use_to_note) {
-    database.WillWrite();
-    NoteTokenUse(database, token, today);
-  }
+  // Once a day at most: the upkeep writes it, so that the request stays a read.
+  if (session.use_noted) upkeep_.Wake();
   const ScriptCall call{database, session.owner, Request(body), today, chance_, options_.settings_file, rankings_};
   return {{"response", script(call)}};
 }

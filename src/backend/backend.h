@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "backend/database.h"
 #include "backend/rankings.h"
 #include "backend/sign_up_limit.h"
+#include "backend/upkeep.h"
 #include "platform/backend_client.h"
 #include "platform/runtime.h"
 #include "platform/transport.h"
@@ -26,6 +28,9 @@ struct BackendOptions {
   /// New profiles an hour for each address that the requests carry; none for no limit.
   std::optional<int> sign_ups_per_hour;
   int token_days = kDefaultTokenDays;  ///< A token unused for longer is refused.
+  /// The week's clean-up and the writing of tokens' uses run on a thread of the back-end's own; when false, only
+  /// `FinishUpkeep` and `StepUpkeep` run them, for a test that looks at what the requests alone do.
+  bool upkeep_by_itself = true;
 };
 
 struct ScriptCall;
@@ -41,10 +46,20 @@ class Backend {
   /// Throws if the database cannot be opened. The clock may be read by several threads at once; `chance` is drawn only
   /// by a write, one at a time.
   Backend(BackendOptions options, Clock clock, Chance& chance);
+  /// Writes the uses of tokens that are still only noted.
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
 
   /// A request is one transaction: it is committed before its answer exists, and a refused one changes nothing. Throws
   /// only when the storage fails.
   WireAnswer Handle(const WireRequest& request);
+
+  /// Does in the calling thread what is left of the upkeep as of now: the clean-up of the days older than a week and
+  /// the writing of the tokens' noted uses. For tests, and before a look at the tables.
+  void FinishUpkeep();
+  /// One short step of it in the calling thread; true if more is due.
+  bool StepUpkeep();
 
   /// For a look at the tables between requests. What is written through it escapes the rankings.
   Database& database() { return connections_.first(); }
@@ -61,6 +76,10 @@ class Backend {
   Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body);
   /// UTC days since the Unix epoch.
   int Today() const;
+  /// Wakes the upkeep on the first request of a day, so that it lets go of the day a week old.
+  void NoteDay(int today);
+  /// One step of the upkeep: a batch of the noted uses of tokens, else a few hundred old rows. False if none was due.
+  bool RunUpkeepStep();
 
   BackendOptions options_;
   Clock clock_;
@@ -68,6 +87,12 @@ class Backend {
   ConnectionPool connections_;
   Rankings rankings_;
   std::optional<SignUpLimit> sign_ups_;
+  TokenUses token_uses_;
+  /// The latest day that a request has seen, and the day for which the clean-up found nothing left to delete.
+  std::atomic<int> latest_day_;
+  int cleaned_day_;
+  /// Last, so that its thread ends before what it uses.
+  Upkeep upkeep_;
 };
 
 }  // namespace talvocar::backend

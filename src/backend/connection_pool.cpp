@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace talvocar::backend {
@@ -14,27 +15,67 @@ void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_con
 /// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it; and each
 /// connection keeps the pages that it read in 32 MiB, so that most reads need no system call.
 constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
-/// The least time between two copies of the log, so that a steady stream of writes is copied in batches.
-constexpr auto kCopyPause = std::chrono::milliseconds(100);
-/// Pages in the log, 4 MiB, beyond which the writers wait for it to start again: as much as the file keeps of the log
-/// once it starts again, so that a flood of large uploads leaves the log no larger.
+/// The least time between two copies of the log. A copy syncs the log and then the file, and a sync takes longer the
+/// more it has to write; copying soon after the commits keeps what is left to copy, and so each sync, small, while the
+/// pause gathers the commits of a busy moment into one copy, so that the copies do not crowd the disk with syncs. At
+/// 400 writes a second, runs at 5, 20 and 50 ms differed less than the shared disk did from one run to the next; 20 ms
+/// leaves a few hundred KiB to each copy, whose syncs take about a millisecond.
+constexpr auto kCopyPause = std::chrono::milliseconds(20);
+/// Pages in the log, 4 MiB, beyond which the copier takes the write turn to start it again: as much as the file keeps
+/// of the log once it starts again. A writer starts the log again by itself when it finds every page copied and no
+/// reader in the log, which the frequent copies make the rule; this is for a log that readers kept from starting.
 constexpr int kLongLog = 1024;
+/// While it holds the write turn, the copier waits this long at a time for the readers that still read from the log,
+/// and at most `kMostReaderWaits` times: they end within a moment, and the writers should not wait longer.
+constexpr auto kReaderWait = std::chrono::microseconds(100);
+constexpr int kMostReaderWaits = 50;
 
-std::unique_ptr<Database> Open(const std::filesystem::path& file) {
-  auto database = std::make_unique<Database>(file);
-  database->connection().exec(kConnectionSettings);
-  database->WatchScores();
-  return database;
+int WaitForReaders(void* /*unused*/, int waits) {
+  if (waits >= kMostReaderWaits) return 0;
+  std::this_thread::sleep_for(kReaderWait);
+  return 1;
 }
 
 }  // namespace
 
-ConnectionPool::ConnectionPool(const std::filesystem::path& file) : file_(file) {
+std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables) {
+  auto database = std::make_unique<Database>(file_, tables);
+  database->connection().exec(kConnectionSettings);
+  database->WatchScores();
+  // After the settings, which would replace it.
+  sqlite3_wal_hook(database->connection().getHandle(), NoteLog, this);
+  return database;
+}
+
+int ConnectionPool::NoteLog(void* pool, sqlite3* /*connection*/, const char* /*schema*/, int pages) {
+  auto& self = *static_cast<ConnectionPool*>(pool);
+  const std::lock_guard noting(self.figures_lock_);
+  self.log_pages_ = pages;
+  self.figures_.longest_log = std::max(self.figures_.longest_log, pages);
+  return SQLITE_OK;
+}
+
+std::unique_lock<std::mutex> ConnectionPool::TakeWriteTurn() {
+  {
+    std::unique_lock looking(figures_lock_);
+    log_started_.wait(looking, [this] { return log_pages_ < most_log_pages_; });
+  }
+  return std::unique_lock(write_turn_);
+}
+
+void ConnectionPool::WaitForShortLog() {
+  std::unique_lock looking(figures_lock_);
+  log_started_.wait(looking, [this] { return log_pages_ < long_log_pages_; });
+}
+
+ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages)
+    : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
-  all_.push_back(Open(file_));
+  all_.push_back(Open(Database::Tables::kMakeOrUpgrade));
   free_.push_back(all_.back().get());
   if (file_.empty()) return;  // a database in memory has no log
-  copier_connection_ = Open(file_);
+  copier_connection_ = Open(Database::Tables::kReady);
+  sqlite3_busy_handler(copier_connection_->connection().getHandle(), WaitForReaders, nullptr);
   copier_ = std::thread([this] { CopyLogs(); });
 }
 
@@ -56,13 +97,49 @@ void ConnectionPool::Committed() {
   copy_wanted_.notify_one();
 }
 
-void ConnectionPool::CopyLog() {
-  // Passive: it waits for no reader and no writer, and copies what they no longer need.
+bool ConnectionPool::CopyLog() {
+  // Passive: it waits for no reader and no writer, and copies what they no longer need, with both syncs.
   SQLite::Statement copy(copier_connection_->connection(), "PRAGMA wal_checkpoint(PASSIVE)");
-  if (!copy.executeStep() || copy.getColumn(1).getInt() < kLongLog) return;
-  // The log starts again from its beginning only once no reader needs any of it; under the write turn that soon comes.
-  const std::unique_lock writing = TakeWriteTurn();
-  copier_connection_->connection().exec("PRAGMA wal_checkpoint(RESTART)");
+  if (!copy.executeStep()) return true;
+  return copy.getColumn(1).getInt() < long_log_pages_ || StartLogAgain(copy.getColumn(2).getInt());
+}
+
+void ConnectionPool::LetWritersOn() {
+  {
+    const std::lock_guard noting(figures_lock_);
+    log_pages_ = 0;
+  }
+  log_started_.notify_all();
+}
+
+bool ConnectionPool::StartLogAgain(int copied) {
+  // Under the write turn no page is added: what is left to copy is what the last commits wrote since the copy above,
+  // and the readers that still read from the log end within a moment. If more is left than a short sync writes, the
+  // next copy, without the turn, takes it first.
+  const std::unique_lock writing(write_turn_);
+  {
+    const std::lock_guard looking(figures_lock_);
+    // Below what was copied, a writer has started the log again since.
+    if (const int left = log_pages_ >= copied ? log_pages_ - copied : log_pages_; left > kMostCopiedInTurn) {
+      return false;
+    }
+  }
+  SQLite::Statement restart(copier_connection_->connection(), "PRAGMA wal_checkpoint(RESTART)");
+  // A reader that stayed in the log keeps it from starting again: the next copy tries again.
+  if (!restart.executeStep() || restart.getColumn(0).getInt() != 0) return false;
+  {
+    const std::lock_guard noting(figures_lock_);
+    figures_.most_copied_in_turn =
+        std::max(figures_.most_copied_in_turn, std::max(0, restart.getColumn(2).getInt() - copied));
+    ++figures_.starts_in_turn;
+  }
+  LetWritersOn();
+  return true;
+}
+
+ConnectionPool::LogFigures ConnectionPool::log_figures() const {
+  const std::lock_guard looking(figures_lock_);
+  return figures_;
 }
 
 void ConnectionPool::CopyLogs() {
@@ -72,11 +149,14 @@ void ConnectionPool::CopyLogs() {
     if (stopping_) return;
     copy_due_ = false;
     waiting.unlock();
+    bool again = false;
     try {
-      CopyLog();
-    } catch (const SQLite::Exception&) {  // NOLINT(bugprone-empty-catch): the next commit tries again
+      again = !CopyLog();
+    } catch (const SQLite::Exception&) {
+      LetWritersOn();  // the next commit tries again
     }
     waiting.lock();
+    copy_due_ = copy_due_ || again;
     if (copy_wanted_.wait_for(waiting, kCopyPause, [this] { return stopping_; })) return;
   }
 }
@@ -85,9 +165,8 @@ ConnectionPool::Lease ConnectionPool::Take() {
   std::unique_lock taking(lock_);
   if (free_.empty() && !file_.empty()) {
     taking.unlock();
-    // Opening checks the tables inside a write transaction.
-    const std::unique_lock writing = TakeWriteTurn();
-    std::unique_ptr<Database> opened = Open(file_);
+    // The first connection made the tables: this one only sets its own pragmas, and waits for no writer.
+    std::unique_ptr<Database> opened = Open(Database::Tables::kReady);
     taking.lock();
     return {*this, *all_.emplace_back(std::move(opened))};
   }

@@ -30,17 +30,37 @@ class ConnectionPool {
     Database* database_;
   };
 
-  /// Opens the first connection; throws as `Database` does.
-  explicit ConnectionPool(const std::filesystem::path& file);
+  /// Pages in the log, 32 MiB, beyond which a writer waits for the copier to start it again before it begins: the log
+  /// stays bounded even when writes come faster than the disk copies them. Well above what a stall of the disk for a
+  /// few seconds lets in at a busy time, so that the writers seldom wait for it.
+  static constexpr int kMostLogPages = 8192;
+  /// The most pages that the copier copies while it holds the write turn, 256 KiB, whose syncs take about a
+  /// millisecond.
+  static constexpr int kMostCopiedInTurn = 64;
+
+  /// What the copier of the log did, in pages of the log, for a look.
+  struct LogFigures {
+    int longest_log = 0;          ///< The most pages that the log held after a commit.
+    int most_copied_in_turn = 0;  ///< The most pages copied while holding the write turn, at one start of the log.
+    int starts_in_turn = 0;       ///< How many times the copier held the write turn to start the log again.
+  };
+
+  /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does. The log holds at most
+  /// about `most_log_pages`.
+  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages);
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
 
-  /// A free connection, or a new one; in memory, waits for the only one.
+  /// A free connection, or a new one, opened without the write turn; in memory, waits for the only one.
   Lease Take();
 
   /// One writer at a time: they queue here, in order, rather than in the growing pauses of SQLite's busy wait.
-  std::unique_lock<std::mutex> TakeWriteTurn() { return std::unique_lock(write_turn_); }
+  std::unique_lock<std::mutex> TakeWriteTurn();
+
+  /// Until the log is shorter than the length at which the copier starts it again: for work that may wait, so that
+  /// it does not fill the log faster than the disk takes it.
+  void WaitForShortLog();
 
   /// To be told of each commit: a thread of its own then copies the log of the writes into the database file, so that
   /// it stays short and no writer waits for the copy.
@@ -49,12 +69,26 @@ class ConnectionPool {
   /// The connection opened first, for use between requests.
   Database& first() { return *all_.front(); }
 
+  LogFigures log_figures() const;
+
  private:
+  std::unique_ptr<Database> Open(Database::Tables tables);
+  /// Told by SQLite after each commit of how many pages the log holds.
+  static int NoteLog(void* pool, sqlite3* connection, const char* schema, int pages);
   void Return(Database& database);
   void CopyLogs();
-  void CopyLog();
+  /// False if the log is long and still to be started again.
+  bool CopyLog();
+  /// Copies what is left of the log and starts it again, holding the write turn, if little is left beyond `copied`.
+  bool StartLogAgain(int copied);
+  /// Ends the writers' wait for a long log: it has started again, or the copy failed and they are to fail on their
+  /// own.
+  void LetWritersOn();
 
   std::filesystem::path file_;
+  int most_log_pages_;
+  /// Beyond it the copier starts the log again itself.
+  int long_log_pages_;
   std::mutex write_turn_;
   std::mutex lock_;
   std::condition_variable returned_;
@@ -66,6 +100,10 @@ class ConnectionPool {
   bool copy_due_ = false;
   bool stopping_ = false;
   std::unique_ptr<Database> copier_connection_;
+  mutable std::mutex figures_lock_;
+  LogFigures figures_;
+  int log_pages_ = 0;  ///< After the last commit, or none once the copier has started the log again.
+  std::condition_variable log_started_;
   std::thread copier_;
 };
 

@@ -93,12 +93,13 @@ bool MeansDamage(const SQLite::Exception& error) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, Tables tables)
     : connection_(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   kBusyTimeoutMs) {
   // A commit is in the log before it is acknowledged, so it outlives the process, yet it does not wait for the disk.
   connection_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
   connection_.exec("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
+  if (tables == Tables::kReady) return;
   SQLite::Transaction transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
   auto version = static_cast<int>(Integer("PRAGMA user_version"));
   if (version == kSchemaVersion) return;

@@ -39,8 +39,14 @@ struct ScoreChange {
 /// parameters only.
 class Database {
  public:
-  /// Opens `file`, and makes the tables if it is new. An empty path gives a database in memory.
-  explicit Database(const std::filesystem::path& file);
+  /// What opening does to the tables.
+  enum class Tables {
+    kMakeOrUpgrade,  ///< Makes them if the file is new, or brings them to this version: a write.
+    kReady,          ///< Leaves them as another connection has made them: it waits for no writer.
+  };
+
+  /// Opens `file`. An empty path gives a database in memory.
+  explicit Database(const std::filesystem::path& file, Tables tables = Tables::kMakeOrUpgrade);
   /// The hook that notes changes knows this object by its address.
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

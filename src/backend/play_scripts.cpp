@@ -11,25 +11,15 @@ namespace {
 
 static_assert(kMaxRecordBytes < kMaxBodyBytes, "the longest game must fit in one request");
 
-/// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
-constexpr int kDaysKept = 7;
-
 constexpr const char* kDuelPlayed = "You have played today's duel.\rA new champion awaits tomorrow!";
 constexpr const char* kDayGamePlayed = "You have played today's game.\rCome back tomorrow for a new deal!";
 constexpr const char* kNoChampion = "No champion yesterday.\rTop today's free play to be the next!";
-
-void ForgetOldDays(const ScriptCall& call) {
-  const int oldest = call.today - kDaysKept;
-  call.database.Execute("DELETE FROM scores WHERE day > ? AND day < ?", kKeptForEver, oldest);
-  call.database.Execute("DELETE FROM records WHERE day < ?", oldest);
-}
 
 std::int64_t SeedOfToday(const ScriptCall& call) {
   if (!call.database.HasRow("SELECT 1 FROM seeds WHERE day = ?", call.today)) {
     call.database.WillWrite();  // before the draw, which must happen once
     call.database.Execute("INSERT INTO seeds (day, seed) VALUES (?, ?)", call.today,
                           call.chance.KwRandom(kLowestSeed, kHighestSeed));
-    ForgetOldDays(call);
   }
   return call.database.Integer("SELECT seed FROM seeds WHERE day = ?", call.today);
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "backend/record_size.h"
+#include "platform/secrets.h"
 
 #include "support/scratch_folder.h"
 #include "support/wire_player.h"
@@ -149,6 +150,7 @@ TEST_F(BackendTest, ADayEndsAtMidnightUtc) {
   for (const auto later : {1ms, std::chrono::milliseconds(days(30))}) {
     now += later;
     EXPECT_NE(bob.Run("GETSEED")["SEED_VAL"], today["SEED_VAL"]);
+    backend.FinishUpkeep();
     for (const auto& [board, is_kept] : kept) EXPECT_EQ(!bob.Board(board)["TAB"].empty(), is_kept) << board;
   }
 }
@@ -283,6 +285,7 @@ TEST_F(BackendTest, ATokenExpiresUnusedAndItsUseIsWrittenOnceADay) {
     now += days(later);
     ann.Board("LB1111");
     ann.Board("LB1111");
+    backend.FinishUpkeep();
     EXPECT_EQ(changes(), before + ++written) << "the first use of the day alone is written";
   }
   now += days(kDefaultTokenDays + 1);
@@ -290,6 +293,58 @@ TEST_F(BackendTest, ATokenExpiresUnusedAndItsUseIsWrittenOnceADay) {
     EXPECT_EQ(player->Post("GETLEADERBOARD", {{"LB_CODE", "LB1111"}}).status, 401);
   EXPECT_EQ(Join("AA11A").Run("USERGETINFO", {{"ID", ann.entity_id}})["data"]["data"]["CODE"], "AA11A");
   EXPECT_EQ(backend.database().Integer("SELECT count(*) FROM sessions"), 1) << "the expired tokens are forgotten";
+}
+
+TEST(TokenUses, AreNotedByReadsAndWrittenByTheUpkeepWithTheExpiryKeptExact) {
+  WallTime now = WallTime(days(20'000)) + 12h;
+  const int first_day = 20'000;
+  Chance chance{1};
+  Backend backend(
+      {.keys = BackendKeys{"app", "key"}, .upkeep_by_itself = false}, [&] { return now; }, chance);
+  const WirePlayer::Send send = [&](const WireRequest& request) { return backend.Handle(request); };
+  const WirePlayer ann(send, "password-of-AA11A", "AA11A");
+  const auto last_used = [&] {
+    return backend.database().Integer("SELECT last_used_day FROM sessions WHERE token_hash = ?", HashSecret(ann.token));
+  };
+  const auto changes = [&] { return backend.database().connection().getTotalChanges(); };
+
+  now += days(20);
+  const int before = changes();
+  ann.Board("LB1111");
+  EXPECT_EQ(changes(), before) << "the day's first use is a read";
+  EXPECT_EQ(last_used(), first_day);
+
+  now += days(20);  // 40 days after the table's date, 20 after the noted use
+  ann.Board("LB1111");
+  const WirePlayer bob(send, "password-of-BB22B");  // a sign-in forgets the expired tokens
+  EXPECT_EQ(ann.Post("GETLEADERBOARD", {{"LB_CODE", "LB1111"}}).status, 200) << "the noted use keeps it";
+  backend.FinishUpkeep();
+  EXPECT_EQ(last_used(), first_day + 40);
+
+  now += days(kDefaultTokenDays + 1);
+  EXPECT_EQ(ann.Post("GETLEADERBOARD", {{"LB_CODE", "LB1111"}}).status, 401);
+}
+
+TEST(Log, StaysBoundedUnderABurstOfLargeWritesAndIsCopiedWithoutTheTurn) {
+  ScratchFolder folder;
+  constexpr int kMostLogPages = 512;
+  ConnectionPool pool(folder / "db", kMostLogPages);
+  constexpr int kWrites = 300;                          // about 5 MiB, more than twice the bound
+  const std::string game(std::size_t{18} * 1024, '1');  // an upload of a long game
+  for (int write = 0; write < kWrites; ++write) {
+    const ConnectionPool::Lease database = pool.Take();
+    const std::unique_lock turn = pool.TakeWriteTurn();
+    (*database).Execute(
+        "REPLACE INTO records (profile, record_id, game, day, date, seed, data) VALUES (?, 'r', '11', 1, '1', 1, ?)",
+        write % 100, game);
+    pool.Committed();
+  }
+  // Its game, and the pages of the table, its indexes and its free list that a commit rewrites.
+  const int pages_of_one_write = static_cast<int>(game.size()) / 4096 + 16;
+  const ConnectionPool::LogFigures figures = pool.log_figures();
+  EXPECT_LE(figures.longest_log, kMostLogPages + pages_of_one_write);
+  EXPECT_LE(figures.most_copied_in_turn, ConnectionPool::kMostCopiedInTurn) << "never a whole copy under the turn";
+  EXPECT_EQ((*pool.Take()).Integer("SELECT count(*) FROM records"), 100);
 }
 
 TEST(SignUps, AreLimitedForEachAddressButAReturningPlayerIsNeverRefused) {

@@ -59,9 +59,11 @@ TEST(RankedBoard, CountsTheKeysBeforeAnyKeyThroughSplitsAndMerges) {
 }
 
 struct RankTest : testing::Test {
-  std::unique_ptr<Backend> Open() {
+  std::unique_ptr<Backend> Open(bool upkeep_by_itself = true) {
     return std::make_unique<Backend>(
-        BackendOptions{folder / "db", {}, BackendKeys{"app", "key"}}, [this] { return now; }, chance);
+        BackendOptions{
+            .database_file = folder / "db", .keys = BackendKeys{"app", "key"}, .upkeep_by_itself = upkeep_by_itself},
+        [this] { return now; }, chance);
   }
 
   /// One plus the rows ahead of the player's, as the database counts them.
@@ -118,7 +120,57 @@ TEST_F(RankTest, TheRankIsTheDatabasesCountWithTiesAfterARestartAndAfterAWeek) {
   EXPECT_EQ(backend->rankings().Extent().first, 2U);
   now += days(8);
   players[0].Run("GETSEED");
+  backend->FinishUpkeep();
   EXPECT_EQ(backend->rankings().Extent().first, 1U) << "the old daily board is gone";
+  ExpectExactRanks(players, "LB1111", kKeptForEver);
+}
+
+TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
+  backend = Open(false);
+  std::vector<WirePlayer> players;
+  for (int number = 0; number < 20; ++number) {
+    players.emplace_back(send, "id-" + std::to_string(number), CodeOf(number));
+    players.back().Push("LB1111", number % 4);
+    players.back().Push("LB1121", number % 3);
+  }
+  // More old rows than one step deletes, from players who have gone.
+  backend->database().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+      "INSERT INTO scores (board, day, profile, score, record_id) SELECT 'LB1123', ?1, 1000 + i, i % 50, '' FROM n; ",
+      Today());
+  backend->database().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+      "INSERT INTO records (profile, record_id, game, day, date, seed, data) SELECT 1000 + i, 'r', '11', ?1, '1', 1, "
+      "'[1]' FROM n",
+      Today());
+  backend = Open(false);
+  const auto old_rows = [&] {
+    return backend->database().Integer(
+        "SELECT (SELECT count(*) FROM scores WHERE day > ?1 AND day < ?2) + (SELECT count(*) FROM records WHERE day < "
+        "?2)",
+        kKeptForEver, Today() - 7);
+  };
+  const auto boards_counted = [&] {
+    return static_cast<std::size_t>(
+        backend->database().Integer("SELECT count(*) FROM (SELECT DISTINCT day, board FROM scores)"));
+  };
+
+  now += days(8);
+  EXPECT_EQ(players[0].Run("GETSEED")["SEED_TIME"], std::chrono::milliseconds(days(Today() + 1)).count());
+  constexpr int kOldRows = 1500 + 20 + 300;
+  EXPECT_EQ(old_rows(), kOldRows) << "the seed is drawn without the clean-up";
+  EXPECT_EQ(backend->rankings().Extent().first, 3U);
+
+  while (old_rows() == kOldRows && backend->StepUpkeep()) {
+  }
+  EXPECT_GT(old_rows(), 0);
+  EXPECT_LT(old_rows(), kOldRows);
+  backend = Open(false);  // as after a kill: what is still old is found again
+  EXPECT_EQ(backend->rankings().Extent().first, boards_counted());
+  backend->FinishUpkeep();
+  EXPECT_EQ(old_rows(), 0);
+  EXPECT_EQ(backend->rankings().Extent().first, 1U);
+  EXPECT_EQ(boards_counted(), 1U);
   ExpectExactRanks(players, "LB1111", kKeptForEver);
 }
 

@@ -1,0 +1,153 @@
+#include "backend/upkeep.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "backend/boards.h"
+
+namespace talvocar::backend {
+namespace {
+
+/// How long one step of the clean-up deletes for, under the write turn, before it commits: it goes on in chunks of
+/// rows until then.
+constexpr auto kStepTime = std::chrono::milliseconds(4);
+/// A recorded game spans several pages, so a chunk of them holds fewer.
+constexpr int kScoresPerChunk = 50;
+constexpr int kRecordsPerChunk = 10;
+/// The pause between two steps, in which the writers that queued for the turn get it: half as long as a step, as
+/// 400 writes a second take a sixth of the turn.
+constexpr auto kPause = std::chrono::milliseconds(2);
+
+}  // namespace
+
+int ForgetSomeOldDays(Database& database, int today) {
+  const int oldest = today - kDaysKept;
+  const auto end = std::chrono::steady_clock::now() + kStepTime;
+  int deleted = 0;
+  int chunk = 0;
+  do {
+    database.Execute("DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE day > ? AND day < ? LIMIT ?)",
+                     kKeptForEver, oldest, kScoresPerChunk);
+    chunk = database.connection().getChanges();
+    if (chunk == 0) {
+      database.Execute("DELETE FROM records WHERE rowid IN (SELECT rowid FROM records WHERE day < ? LIMIT ?)", oldest,
+                       kRecordsPerChunk);
+      chunk = database.connection().getChanges();
+    }
+    deleted += chunk;
+  } while (chunk > 0 && std::chrono::steady_clock::now() < end);
+  return deleted;
+}
+
+void TokenUses::Note(const std::string& token_hash, int day) {
+  const std::lock_guard noting(lock_);
+  const auto [use, added] = uses_.try_emplace(token_hash, Days{day, day});
+  if (added) {
+    ++count_by_first_day_[day];
+  } else {
+    use->second.last = std::max(use->second.last, day);
+  }
+}
+
+std::optional<int> TokenUses::Noted(const std::string& token_hash) const {
+  const std::lock_guard looking(lock_);
+  const auto use = uses_.find(token_hash);
+  if (use == uses_.end()) return std::nullopt;
+  return use->second.last;
+}
+
+std::optional<int> TokenUses::Earliest() const {
+  const std::lock_guard looking(lock_);
+  if (count_by_first_day_.empty()) return std::nullopt;
+  return count_by_first_day_.begin()->first;
+}
+
+TokenUses::Batch TokenUses::Take(std::size_t most) const {
+  const std::lock_guard taking(lock_);
+  Batch batch;
+  batch.reserve(std::min(most, uses_.size()));
+  for (auto use = uses_.begin(); use != uses_.end() && batch.size() < most; ++use) {
+    batch.emplace_back(use->first, use->second.last);
+  }
+  return batch;
+}
+
+void TokenUses::Written(const Batch& batch) {
+  const std::lock_guard forgetting(lock_);
+  for (const auto& [hash, day] : batch) {
+    const auto use = uses_.find(hash);
+    if (use != uses_.end() && use->second.last == day) Forget(use);
+  }
+}
+
+void TokenUses::Forget(std::unordered_map<std::string, Days>::iterator use) {
+  const auto count = count_by_first_day_.find(use->second.first);
+  if (--count->second == 0) count_by_first_day_.erase(count);
+  uses_.erase(use);
+}
+
+void WriteTokenUses(Database& database, const TokenUses::Batch& batch) {
+  for (const auto& [hash, day] : batch) {
+    database.Execute(
+        "UPDATE sessions SET last_used_day = ?1 WHERE token_hash = ?2 AND (last_used_day IS NULL OR last_used_day < "
+        "?1)",
+        day, hash);
+  }
+}
+
+Upkeep::Upkeep(std::function<bool()> step, bool by_itself) : step_(std::move(step)) {
+  if (by_itself) thread_ = std::thread([this] { Run(); });
+}
+
+Upkeep::~Upkeep() { Stop(); }
+
+void Upkeep::Wake() {
+  {
+    const std::lock_guard waking(lock_);
+    due_ = true;
+  }
+  wanted_.notify_one();
+}
+
+void Upkeep::Finish() {
+  while (StepOnce()) {
+  }
+}
+
+bool Upkeep::StepOnce() {
+  const std::lock_guard one_at_a_time(stepping_);
+  return step_();
+}
+
+void Upkeep::Stop() {
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard stopping(lock_);
+    stopping_ = true;
+  }
+  wanted_.notify_one();
+  thread_.join();
+}
+
+void Upkeep::Run() {
+  std::unique_lock waiting(lock_);
+  while (true) {
+    wanted_.wait(waiting, [this] { return due_ || stopping_; });
+    if (stopping_) return;
+    due_ = false;
+    bool more = true;
+    while (more) {
+      waiting.unlock();
+      try {
+        more = StepOnce();
+      } catch (const std::exception&) {
+        more = false;  // the storage failed: the next wake tries again
+      }
+      waiting.lock();
+      if (more && wanted_.wait_for(waiting, kPause, [this] { return stopping_; })) return;
+    }
+  }
+}
+
+}  // namespace talvocar::backend
