@@ -113,16 +113,37 @@ Database::Database(const std::filesystem::path& file)
   transaction.commit();
 }
 
+StatementLease::StatementLease(StatementLease&& other) noexcept
+    : statement_(std::exchange(other.statement_, nullptr)),
+      in_use_(std::exchange(other.in_use_, nullptr)),
+      own_(std::move(other.own_)) {}
+
+StatementLease::~StatementLease() {
+  if (!statement_) return;      // moved from
+  statement_->tryReset();       // its error, if any, was thrown by the step that met it
+  statement_->clearBindings();  // cannot fail
+  if (in_use_) *in_use_ = false;
+}
+
+StatementLease Database::Prepared(std::string_view sql) {
+  auto found = statements_.find(sql);
+  if (found == statements_.end()) {
+    const std::string text(sql);
+    // Prepared before it is kept, so that a text that fails to prepare leaves nothing behind.
+    KeptStatement kept(connection_, text);
+    found = statements_.emplace(text, std::move(kept)).first;
+  } else if (found->second.in_use) {
+    auto own = std::make_unique<SQLite::Statement>(connection_, found->first);
+    return {*own, nullptr, std::move(own)};
+  }
+  found->second.in_use = true;
+  return {found->second.statement, &found->second.in_use};
+}
+
 bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
 
 void Database::set_reading(bool reading) {
-  // Prepared once, as this runs twice for every read.
-  std::unique_ptr<SQLite::Statement>& pragma = reading ? start_reading_ : stop_reading_;
-  if (!pragma)
-    pragma =
-        std::make_unique<SQLite::Statement>(connection_, reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
-  pragma->exec();
-  pragma->reset();
+  Execute(reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
   reading_ = reading;
 }
 

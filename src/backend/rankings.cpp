@@ -108,17 +108,17 @@ void RankedBoard::RemoveBlock(std::size_t block) {
 void Rankings::Load(Database& database) {
   std::map<DayAndBoard, RankedBoard> boards;
   // The index of ranks gives the rows in order, so that each board fills its blocks one after the other.
-  SQLite::Statement row =
+  const StatementLease row =
       database.Query("SELECT day, board, score, id FROM scores ORDER BY day, board, score DESC, id");
   DayAndBoard current{0, ""};
   RankedBoard* board = nullptr;
-  while (row.executeStep()) {
-    const int day = row.getColumn(0).getInt();
-    if (!board || day != current.first || current.second != row.getColumn(1).getText()) {
-      current = {day, row.getColumn(1).getString()};
+  while (row->executeStep()) {
+    const int day = row->getColumn(0).getInt();
+    if (!board || day != current.first || current.second != row->getColumn(1).getText()) {
+      current = {day, row->getColumn(1).getString()};
       board = &boards[current];
     }
-    board->Add(RankKey::Of(row.getColumn(2).getInt(), row.getColumn(3).getInt64()));
+    board->Add(RankKey::Of(row->getColumn(2).getInt(), row->getColumn(3).getInt64()));
   }
   const std::unique_lock writing(lock_);
   boards_ = std::move(boards);

@@ -20,9 +20,9 @@ bool HasProfile(Database& database, const std::string& anonymous_id) {
 Json OpenSession(Database& database, const std::string& anonymous_id, int today, int token_days) {
   const std::string hash = HashSecret(anonymous_id);
   database.Execute("INSERT OR IGNORE INTO profiles (public_id, anonymous_id_hash) VALUES (?, ?)", RandomUuid(), hash);
-  SQLite::Statement profile = database.Query("SELECT id, public_id FROM profiles WHERE anonymous_id_hash = ?", hash);
-  profile.executeStep();
-  const ProfileKey owner = profile.getColumn("id").getInt64();
+  const StatementLease profile = database.Query("SELECT id, public_id FROM profiles WHERE anonymous_id_hash = ?", hash);
+  profile->executeStep();
+  const ProfileKey owner = profile->getColumn("id").getInt64();
 
   const std::string token = RandomUuid();
   database.Execute("INSERT INTO sessions (profile, token_hash, last_used_day) VALUES (?, ?, ?)", owner,
@@ -31,15 +31,15 @@ Json OpenSession(Database& database, const std::string& anonymous_id, int today,
       "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE profile = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
       owner, kTokensKept);
   database.Execute("DELETE FROM sessions WHERE last_used_day < ?", today - token_days);
-  return {{"profileId", profile.getColumn("public_id").getString()}, {"token", token}};
+  return {{"profileId", profile->getColumn("public_id").getString()}, {"token", token}};
 }
 
 Session FindSession(Database& database, const std::string& token, int today, int token_days) {
-  SQLite::Statement session =
+  const StatementLease session =
       database.Query("SELECT profile, last_used_day FROM sessions WHERE token_hash = ?", HashSecret(token));
-  if (!session.executeStep()) throw Refusal(kStatusUnauthorised, "not signed in");
-  const ProfileKey owner = session.getColumn("profile").getInt64();
-  const SQLite::Column last_used = session.getColumn("last_used_day");
+  if (!session->executeStep()) throw Refusal(kStatusUnauthorised, "not signed in");
+  const ProfileKey owner = session->getColumn("profile").getInt64();
+  const SQLite::Column last_used = session->getColumn("last_used_day");
   if (last_used.isNull()) return {owner, true};  // a token from before uses were dated: this use dates it
   // Like an unknown one, so that an expired token tells nothing.
   if (today - last_used.getInt() > token_days) throw Refusal(kStatusUnauthorised, "not signed in");

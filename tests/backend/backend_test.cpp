@@ -27,9 +27,9 @@ struct BackendTest : testing::Test {
   std::string Dump() {
     std::string all;
     for (const std::string table : {"profiles", "sessions", "accounts", "scores", "records", "seeds"}) {
-      SQLite::Statement row = backend.database().Query(("SELECT * FROM " + table).c_str());
-      while (row.executeStep()) {
-        for (int column = 0; column < row.getColumnCount(); ++column) all += row.getColumn(column).getString() + '|';
+      const StatementLease row = backend.database().Query(("SELECT * FROM " + table).c_str());
+      while (row->executeStep()) {
+        for (int column = 0; column < row->getColumnCount(); ++column) all += row->getColumn(column).getString() + '|';
       }
     }
     return all;
@@ -245,8 +245,8 @@ TEST_F(BackendTest, AChosenNicknameIsTakenWhateverBlanksSurroundIt) {
 TEST_F(BackendTest, OnlyTheRecordsThatCanStillBeReadAreKept) {
   const auto records = [&] {
     std::vector<std::string> ids;
-    SQLite::Statement row = backend.database().Query("SELECT record_id FROM records ORDER BY record_id");
-    while (row.executeStep()) ids.push_back(row.getColumn(0).getString());
+    const StatementLease row = backend.database().Query("SELECT record_id FROM records ORDER BY record_id");
+    while (row->executeStep()) ids.push_back(row->getColumn(0).getString());
     return ids;
   };
   ann.Run("SAVEPARTIE", WirePlayer::Record("best", "[1]"));
