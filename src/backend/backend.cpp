@@ -1,7 +1,6 @@
 #include "backend/backend.h"
 
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -105,9 +104,6 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
     return data;
   } catch (const WriteNeeded&) {
     return std::nullopt;
-  } catch (const SQLite::Exception& error) {
-    if (error.getErrorCode() == SQLITE_READONLY) return std::nullopt;
-    throw;
   }
 }
 

@@ -85,6 +85,15 @@ constexpr const char* kUpgrades[] = {
 
 constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kUpgrades));
 
+/// Whether running `sql` may change the database, as SQLite judges it.
+bool MayWrite(sqlite3* connection, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+  const bool writes = statement && sqlite3_stmt_readonly(statement) == 0;
+  sqlite3_finalize(statement);
+  return writes;
+}
+
 }  // namespace
 
 bool MeansDamage(const SQLite::Exception& error) {
@@ -125,6 +134,9 @@ StatementLease::~StatementLease() {
   if (in_use_) *in_use_ = false;
 }
 
+Database::KeptStatement::KeptStatement(SQLite::Database& connection, const std::string& sql)
+    : statement(connection, sql), writes(MayWrite(connection.getHandle(), sql)) {}
+
 StatementLease Database::Prepared(std::string_view sql) {
   auto found = statements_.find(sql);
   if (found == statements_.end()) {
@@ -132,20 +144,18 @@ StatementLease Database::Prepared(std::string_view sql) {
     // Prepared before it is kept, so that a text that fails to prepare leaves nothing behind.
     KeptStatement kept(connection_, text);
     found = statements_.emplace(text, std::move(kept)).first;
-  } else if (found->second.in_use) {
+  }
+  KeptStatement& kept = found->second;
+  if (kept.writes) WillWrite();
+  if (kept.in_use) {
     auto own = std::make_unique<SQLite::Statement>(connection_, found->first);
     return {*own, nullptr, std::move(own)};
   }
-  found->second.in_use = true;
-  return {found->second.statement, &found->second.in_use};
+  kept.in_use = true;
+  return {kept.statement, &kept.in_use};
 }
 
 bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
-
-void Database::set_reading(bool reading) {
-  Execute(reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
-  reading_ = reading;
-}
 
 void Database::WillWrite() const {
   if (reading_) throw WriteNeeded{};

@@ -102,9 +102,9 @@ class Database {
   /// Reads every page of the file.
   bool IsSound();
 
-  /// While true, a statement that would write fails with SQLITE_READONLY instead, and the request runs again as a
-  /// write.
-  void set_reading(bool reading);
+  /// While true, a query that may write throws `WriteNeeded` instead of running, and the request runs again as a write.
+  /// Not PRAGMA query_only, whose every change makes the connection prepare all its statements again.
+  void set_reading(bool reading) { reading_ = reading; }
   /// To be called by a script before it prepares a write, such as drawing a number that must be drawn once: during a
   /// read transaction it throws `WriteNeeded`, so that the script runs again from the start in a write transaction.
   void WillWrite() const;
@@ -119,8 +119,9 @@ class Database {
  private:
   /// A statement that the connection keeps, and whether a lease holds it.
   struct KeptStatement {
-    KeptStatement(SQLite::Database& connection, const std::string& sql) : statement(connection, sql) {}
+    KeptStatement(SQLite::Database& connection, const std::string& sql);
     SQLite::Statement statement;
+    bool writes;  ///< Whether running it may change the database.
     bool in_use = false;
   };
   /// Finds a kept statement by the text itself, without copying it into a string.
