@@ -55,11 +55,48 @@ class ReadingOnly {
   Database& database_;
 };
 
+/// Runs a request again, a few times at most, while writes of scores commit during it; then it runs as a write.
+constexpr int kReadAttempts = 4;
+
 Json ParseBody(const std::string& text) {
   if (text.size() > kMaxBodyBytes) throw Refusal(kStatusTooLarge, "the body is too large");
   std::optional<Json> body = ParseJson(text, kMaxRequestDepth);
   if (!body || !body->is_object()) throw Refusal(kStatusBadRequest, "the body is not a JSON record");
   return std::move(*body);
+}
+
+WireAnswer DataAnswer(const Json& data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})}; }
+
+}  // namespace
+
+/// What a request asks, read before it touches the database.
+struct Asked {
+  Json body;
+  bool signs_in;
+  const Script* script;  ///< Null for a sign-in, and for an unknown script, which is refused once the token is checked.
+
+  /// Whether it writes whatever it finds: it then goes to the write lane at once.
+  bool AlwaysWrites() const { return signs_in || (script && script->writes); }
+};
+
+namespace {
+
+Asked ReadRequest(const WireRequest& request) {
+  const std::string_view path = request.path;
+  if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
+  Asked asked{ParseBody(request.body), path == kSignInPath, nullptr};
+  if (!asked.signs_in) asked.script = FindScript(path.substr(kScriptsPath.size()));
+  return asked;
+}
+
+/// The answer that `run` gives for what `request` asks, or its refusal.
+template <class Run>
+auto Answering(const WireRequest& request, const Run& run) -> decltype(run(std::declval<const Asked&>())) {
+  try {
+    return run(ReadRequest(request));
+  } catch (const Refusal& refusal) {
+    return ErrorAnswer(refusal.status, refusal.what());
+  }
 }
 
 }  // namespace
@@ -75,46 +112,61 @@ Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
 }
 
 WireAnswer Backend::Handle(const WireRequest& request) {
-  try {
-    const std::string_view path = request.path;
-    if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
-    const Json body = ParseBody(request.body);
-    const bool signs_in = path == kSignInPath;
-    const Script* script = signs_in ? nullptr : FindScript(path.substr(kScriptsPath.size()));
-    const Work work = [&](Database& database) {
-      return signs_in ? SignIn(database, body, request.address)
-                      : RunScript(database, script ? script->run : nullptr, request.token, body);
-    };
+  std::optional<WireAnswer> answer = HandleRead(request);
+  return answer ? std::move(*answer) : HandleWrite(request);
+}
+
+std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
+  return Answering(request, [&](const Asked& asked) -> std::optional<WireAnswer> {
+    if (asked.AlwaysWrites()) return std::nullopt;
     const ConnectionPool::Lease database = connections_.Take();
-    std::optional<Json> data;
-    if (script && !script->writes) data = TryReading(*database, work);
-    if (!data) data = Write(*database, work);
-    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", *data}})};
-  } catch (const Refusal& refusal) {
-    return ErrorAnswer(refusal.status, refusal.what());
-  }
+    const std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
+    if (!data) return std::nullopt;
+    return DataAnswer(*data);
+  });
+}
+
+WireAnswer Backend::HandleWrite(const WireRequest& request) {
+  return Answering(request, [&](const Asked& asked) {
+    const ConnectionPool::Lease database = connections_.Take();
+    return DataAnswer(Write(*database, WorkOf(asked, request)));
+  });
+}
+
+Backend::Work Backend::WorkOf(const Asked& asked, const WireRequest& request) {
+  return [this, &asked, &request](Database& database, std::uint64_t moment) {
+    return asked.signs_in
+               ? SignIn(database, asked.body, request.address)
+               : RunScript(database, asked.script ? asked.script->run : nullptr, request.token, asked.body, moment);
+  };
 }
 
 std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
   const ReadingOnly reading(database);
-  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
-  try {
-    Json data = work(database);
-    transaction.commit();
-    return data;
-  } catch (const WriteNeeded&) {
-    return std::nullopt;
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    // Noted before the transaction's snapshot, which its first read takes.
+    const std::uint64_t moment = rankings_.Moment();
+    SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+    try {
+      Json data = work(database, moment);
+      transaction.commit();
+      return data;
+    } catch (const WriteNeeded&) {
+      return std::nullopt;
+    } catch (const RankingsMoved&) {  // NOLINT(bugprone-empty-catch): it runs again
+    }
   }
+  return std::nullopt;
 }
 
 Json Backend::Write(Database& database, const Work& work) {
   const std::unique_lock turn = connections_.TakeWriteTurn();
   database.TakeScoreChanges();  // what a refused write left behind was rolled back
   SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-  Json data = work(database);
-  transaction.commit();
+  // No write of scores commits while this one holds the turn, so the moment stays.
+  Json data = work(database, rankings_.Moment());
   // Still in the write turn, so that the rankings follow the commits in their order.
-  rankings_.Apply(database.TakeScoreChanges());
+  rankings_.Commit(database.TakeScoreChanges(), [&] { transaction.commit(); });
   connections_.Committed();
   return data;
 }
@@ -137,7 +189,8 @@ Json Backend::SignIn(Database& database, const Json& body, const std::string& ad
   return OpenSession(database, anonymous_id, Today(), options_.token_days);
 }
 
-Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body) {
+Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body,
+                        std::uint64_t moment) {
   const int today = Today();
   const Session session = FindSession(database, token, today, options_.token_days);
   if (!script) throw Refusal(kStatusNotFound, "unknown script");
@@ -146,7 +199,8 @@ Json Backend::RunScript(Database& database, ScriptRun script, const std::string&
     database.WillWrite();
     NoteTokenUse(database, token, today);
   }
-  const ScriptCall call{database, session.owner, Request(body), today, chance_, options_.settings_file, rankings_};
+  const ScriptCall call{database, session.owner,          Request(body), today,
+                        chance_,  options_.settings_file, rankings_,     moment};
   return {{"response", script(call)}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@ struct BackendOptions {
 };
 
 struct ScriptCall;
+struct Asked;
 
 WireAnswer ErrorAnswer(int status, std::string_view reason);
 
@@ -43,8 +45,13 @@ class Backend {
   Backend(BackendOptions options, Clock clock, Chance& chance);
 
   /// A request is one transaction: it is committed before its answer exists, and a refused one changes nothing. Throws
-  /// only when the storage fails.
+  /// only when the storage fails. `HandleRead`, then if need be `HandleWrite`.
   WireAnswer Handle(const WireRequest& request);
+  /// On the read lane: the answer, or none when the request must write. It waits for no writer: it neither takes the
+  /// write turn nor opens a database connection under it.
+  std::optional<WireAnswer> HandleRead(const WireRequest& request);
+  /// On the write lane: the answer of a request that `HandleRead` gave back.
+  WireAnswer HandleWrite(const WireRequest& request);
 
   /// For a look at the tables between requests. What is written through it escapes the rankings.
   Database& database() { return connections_.first(); }
@@ -52,13 +59,17 @@ class Backend {
 
  private:
   using ScriptRun = Json (*)(const ScriptCall&);
-  using Work = std::function<Json(Database&)>;
+  /// What a request does inside its transaction, given the rankings' moment noted before it began.
+  using Work = std::function<Json(Database&, std::uint64_t moment)>;
 
-  /// The answer of a read transaction, or none if the work turned out to write.
-  static std::optional<Json> TryReading(Database& database, const Work& work);
+  /// The work of what `request` asks, which `ReadRequest` read.
+  Work WorkOf(const Asked& asked, const WireRequest& request);
+  /// The answer of a read transaction, or none if the work turned out to write or the rankings kept moving.
+  std::optional<Json> TryReading(Database& database, const Work& work);
   Json Write(Database& database, const Work& work);
   Json SignIn(Database& database, const Json& body, const std::string& address);
-  Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body);
+  Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body,
+                 std::uint64_t moment);
   /// UTC days since the Unix epoch.
   int Today() const;
 

@@ -68,7 +68,7 @@ Json TopRows(Database& database, const Board& board) {
 Json OwnEntry(const ScriptCall& call, const Board& board) {
   const std::optional<Entry> own = OwnScore(call, board);
   if (!own) return Json::array();
-  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, own->score, own->id);
+  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, own->score, own->id, call.moment);
   return Json::array({Json{{"rank", ahead + 1}, {"score", own->score}}});
 }
 

@@ -124,8 +124,11 @@ void Rankings::Load(Database& database) {
   boards_ = std::move(boards);
 }
 
-std::int64_t Rankings::CountAhead(int day, const std::string& board, int score, std::int64_t id) const {
+std::int64_t Rankings::CountAhead(int day, const std::string& board, int score, std::int64_t id,
+                                  std::uint64_t noted) const {
   const std::shared_lock reading(lock_);
+  // Checked under the lock, which `Apply` needs too: no change can be applied until the count is done.
+  if (noted % 2 != 0 || moment_.load() != noted) throw RankingsMoved{};
   const auto found = boards_.find({day, board});
   return found == boards_.end() ? 0 : found->second.CountBefore(RankKey::Of(score, id));
 }
@@ -144,6 +147,19 @@ std::vector<Rankings::DayAndBoard> Rankings::DropEmptied(const std::vector<Score
     dropped.push_back(board);
   }
   return dropped;
+}
+
+void Rankings::Commit(const std::vector<ScoreChange>& changes, const std::function<void()>& commit) {
+  if (changes.empty()) return commit();
+  // Even again once the changes are followed, or once the commit failed and left nothing to follow.
+  struct Settling {
+    std::atomic<std::uint64_t>& moment;
+    ~Settling() { ++moment; }
+  };
+  ++moment_;
+  const Settling settling{moment_};
+  commit();
+  Apply(changes);
 }
 
 void Rankings::Apply(const std::vector<ScoreChange>& changes) {
