@@ -148,11 +148,10 @@ StatementLease Database::Prepared(std::string_view sql) {
   KeptStatement& kept = found->second;
   if (kept.writes) WillWrite();
   if (kept.in_use) {
-    auto own = std::make_unique<SQLite::Statement>(connection_, found->first);
-    return {*own, nullptr, std::move(own)};
+    return StatementLease(std::make_unique<SQLite::Statement>(connection_, found->first));
   }
   kept.in_use = true;
-  return {kept.statement, &kept.in_use};
+  return {kept.statement, kept.in_use};
 }
 
 bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }

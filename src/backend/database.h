@@ -42,10 +42,11 @@ struct ScoreChange {
 /// so that it holds no read of the database open, and its values are let go.
 class StatementLease {
  public:
-  /// `in_use` is the flag of a statement that the connection keeps, cleared when the lease ends; null for one of its
-  /// own, which the lease then holds in `own`.
-  StatementLease(SQLite::Statement& statement, bool* in_use, std::unique_ptr<SQLite::Statement> own = nullptr)
-      : statement_(&statement), in_use_(in_use), own_(std::move(own)) {}
+  /// A statement that the connection keeps, whose flag `in_use` the lease clears when it ends.
+  StatementLease(SQLite::Statement& kept, bool& in_use) : statement_(&kept), in_use_(&in_use) {}
+  /// A statement of its own.
+  explicit StatementLease(std::unique_ptr<SQLite::Statement> own)
+      : statement_(own.get()), in_use_(nullptr), own_(std::move(own)) {}
   StatementLease(StatementLease&& other) noexcept;
   StatementLease(const StatementLease&) = delete;
   StatementLease& operator=(const StatementLease&) = delete;
