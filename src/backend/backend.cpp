@@ -55,7 +55,8 @@ class ReadingOnly {
   Database& database_;
 };
 
-/// Runs a request again, a few times at most, while writes of scores commit during it; then it runs as a write.
+/// Runs a read again, a few times at most, while writes of the board that it counts commit during it; then it runs as
+/// a write.
 constexpr int kReadAttempts = 4;
 
 Json ParseBody(const std::string& text) {

@@ -127,8 +127,9 @@ void Rankings::Load(Database& database) {
 std::int64_t Rankings::CountAhead(int day, const std::string& board, int score, std::int64_t id,
                                   std::uint64_t noted) const {
   const std::shared_lock reading(lock_);
-  // Checked under the lock, which `Apply` needs too: no change can be applied until the count is done.
-  if (noted % 2 != 0 || moment_.load() != noted) throw RankingsMoved{};
+  // A write that the snapshot holds, or whose changes the count would see, marked the board first, under this lock.
+  const auto mark = settles_.find({day, board});
+  if ((mark == settles_.end() ? unmarked_settles_ : mark->second) > noted) throw RankingsMoved{};
   const auto found = boards_.find({day, board});
   return found == boards_.end() ? 0 : found->second.CountBefore(RankKey::Of(score, id));
 }
@@ -156,14 +157,17 @@ void Rankings::Commit(const std::vector<ScoreChange>& changes, const std::functi
     std::atomic<std::uint64_t>& moment;
     ~Settling() { ++moment; }
   };
-  ++moment_;
+  const std::uint64_t settles = ++moment_ + 1;
   const Settling settling{moment_};
+  {
+    const std::unique_lock marking(lock_);
+    for (const ScoreChange& change : changes) settles_[{change.day, change.board}] = settles;
+  }
   commit();
-  Apply(changes);
+  Apply(changes, settles);
 }
 
-void Rankings::Apply(const std::vector<ScoreChange>& changes) {
-  if (changes.empty()) return;
+void Rankings::Apply(const std::vector<ScoreChange>& changes, std::uint64_t settles) {
   const std::unique_lock writing(lock_);
   const std::vector<DayAndBoard> dropped = DropEmptied(changes);
   for (const ScoreChange& change : changes) {
@@ -178,6 +182,11 @@ void Rankings::Apply(const std::vector<ScoreChange>& changes) {
     if (found == boards_.end()) continue;
     found->second.Remove(key);
     if (found->second.size() == 0) boards_.erase(found);
+  }
+  // The marks of the boards that it emptied go, and what they said holds for every unmarked board.
+  for (const ScoreChange& change : changes) {
+    if (boards_.contains({change.day, change.board}) || settles_.erase({change.day, change.board}) == 0) continue;
+    unmarked_settles_ = settles;
   }
 }
 

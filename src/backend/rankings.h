@@ -71,8 +71,8 @@ class Rankings {
   std::uint64_t Moment() const { return moment_.load(); }
 
   /// How many entries of `board` on `day` rank before the score reached as row `id`. Throws `RankingsMoved` unless the
-  /// moment is still `noted` and even: then no write of scores committed between the note and the count, so that the
-  /// rankings hold exactly the commits that a snapshot of the database taken in between holds.
+  /// last write that changed the board had settled when the moment was `noted`, and no later one has begun: then the
+  /// board holds exactly the commits that a snapshot of the database taken after the note holds.
   std::int64_t CountAhead(int day, const std::string& board, int score, std::int64_t id, std::uint64_t noted) const;
 
   /// Runs `commit`, the commit of a write that made `changes` to `scores`, and follows them, so that no count sees one
@@ -85,16 +85,20 @@ class Rankings {
  private:
   using DayAndBoard = std::pair<int, std::string>;
 
-  /// Follows what one committed transaction did to `scores`.
-  void Apply(const std::vector<ScoreChange>& changes);
+  /// Follows what one committed transaction did to `scores`, a write that settles at the moment `settles`.
+  void Apply(const std::vector<ScoreChange>& changes, std::uint64_t settles);
   /// Drops the boards that `changes` empty, at once rather than key by key, and returns them.
   std::vector<DayAndBoard> DropEmptied(const std::vector<ScoreChange>& changes);
 
   mutable std::shared_mutex lock_;
   std::map<DayAndBoard, RankedBoard> boards_;
   /// Read and changed in sequential consistency, so that it is ordered with SQLite's own barriers around the index of
-  /// the log that its connections share: a snapshot that holds a commit comes after the odd moment before it.
+  /// the log that its connections share.
   std::atomic<std::uint64_t> moment_ = 0;
+  /// For each board, the moment at which the last write that changed it settles, marked before that write commits.
+  std::map<DayAndBoard, std::uint64_t> settles_;
+  /// The same for every board that is not marked: the last write that emptied a board settled then.
+  std::uint64_t unmarked_settles_ = 0;
 };
 
 }  // namespace talvocar::backend

@@ -60,7 +60,7 @@ TEST(RankedBoard, CountsTheKeysBeforeAnyKeyThroughSplitsAndMerges) {
   check();
 }
 
-TEST(Rankings, ACountIsRefusedOnceScoresWereWrittenSinceItsMomentWasNoted) {
+TEST(Rankings, ACountIsRefusedOnceItsBoardWasWrittenSinceItsMomentWasNoted) {
   Rankings rankings;
   const auto count = [&](std::uint64_t noted) { return rankings.CountAhead(kKeptForEver, "LB1111", 5, 10, noted); };
   const std::uint64_t before = rankings.Moment();
@@ -79,6 +79,13 @@ TEST(Rankings, ACountIsRefusedOnceScoresWereWrittenSinceItsMomentWasNoted) {
   const auto failing = [] { throw std::runtime_error("the disk is full"); };
   EXPECT_THROW(rankings.Commit({{kKeptForEver, "LB1111", 9, 2, true}}, failing), std::runtime_error);
   EXPECT_EQ(count(rankings.Moment()), 1) << "a failed commit is not followed, and leaves the moment even";
+
+  const std::uint64_t before_another = rankings.Moment();
+  rankings.Commit({{kKeptForEver, "LB1121", 9, 3, true}}, [&] { EXPECT_EQ(count(before_another), 1); });
+  EXPECT_EQ(count(before_another), 1) << "another board's write";
+  rankings.Commit({{kKeptForEver, "LB1111", 7, 1, false}}, [] {});
+  EXPECT_THROW(count(before_another), RankingsMoved) << "the board was emptied";
+  EXPECT_EQ(count(rankings.Moment()), 0);
 }
 
 struct RankTest : testing::Test {
