@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "backend/kept_mappings.h"
+
 namespace talvocar::backend {
 namespace {
 
@@ -11,9 +13,12 @@ namespace {
 /// side would queue. This can only be turned off before the first connection of the process opens.
 void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
-/// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it; and each
-/// connection keeps the pages that it read in 32 MiB, so that most reads need no system call.
-constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
+/// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it. Each
+/// connection maps the file into memory, 16 GiB of it or as much as the library allows (2 GiB as Debian builds it), so
+/// that reading a page of the file takes no system call; its cache of pages then holds only what it read from the log
+/// and what it writes, which every commit of another connection empties anyway.
+constexpr const char* kConnectionSettings =
+    "PRAGMA wal_autocheckpoint = 0; PRAGMA mmap_size = 17179869184; PRAGMA cache_size = -8192";
 /// The least time between two copies of the log, so that a steady stream of writes is copied in batches.
 constexpr auto kCopyPause = std::chrono::milliseconds(100);
 /// Pages in the log, 4 MiB, beyond which the writers wait for it to start again: as much as the file keeps of the log
@@ -31,6 +36,7 @@ std::unique_ptr<Database> Open(const std::filesystem::path& file) {
 
 ConnectionPool::ConnectionPool(const std::filesystem::path& file) : file_(file) {
   StopCountingMemory();
+  KeepMappings();
   all_.push_back(Open(file_));
   free_.push_back(all_.back().get());
   if (file_.empty()) return;  // a database in memory has no log

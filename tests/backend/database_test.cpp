@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/connection_pool.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +81,30 @@ TEST_F(DatabaseTest, ATextInUseGetsAStatementOfItsOwn) {
   EXPECT_EQ(inner, (std::vector<std::vector<std::string>>{{"b", "c"}, {"c"}, {}}));
   EXPECT_EQ(IdsAfter(""), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_TRUE(LogCopies()) << "the statement of its own closed too";
+}
+
+TEST(KeptMappings, AConnectionReadsWhatAnotherCopiedIntoTheFileWhetherItGrewOrNot) {
+  ScratchFolder folder;
+  ConnectionPool pool(folder / "db");
+  const ConnectionPool::Lease reader = pool.Take();
+  const ConnectionPool::Lease writer = pool.Take();
+  const auto copy_log = [&] { (*writer).Query("PRAGMA wal_checkpoint(TRUNCATE)")->executeStep(); };
+  constexpr int kRows = 2000;
+  for (int round = 1; round <= 3; ++round) {
+    (*writer).Execute("BEGIN");
+    for (int row = 0; row < kRows; ++row) {
+      const std::string id = std::to_string(round) + '-' + std::to_string(row);
+      (*writer).Execute("INSERT INTO profiles (public_id, anonymous_id_hash) VALUES (?, ?)", id, "hash-" + id);
+    }
+    (*writer).Execute("COMMIT");
+    copy_log();
+    EXPECT_EQ((*reader).Integer("SELECT count(*) FROM profiles"), round * kRows) << "the file grew";
+    (*writer).Execute("UPDATE profiles SET public_id = ? WHERE id = 1", "round-" + std::to_string(round));
+    copy_log();
+    EXPECT_EQ((*reader).Integer("SELECT count(*) FROM profiles WHERE public_id = ?", "round-" + std::to_string(round)),
+              1)
+        << "the file kept its size";
+  }
 }
 
 }  // namespace
