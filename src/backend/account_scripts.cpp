@@ -73,15 +73,15 @@ std::string FirstName(const ScriptCall& call, const std::string& wanted, const s
 
 /// The player's own account, or null.
 Json OwnAccount(const ScriptCall& call) {
-  SQLite::Statement row = call.database.Query("SELECT * FROM accounts WHERE profile = ?", call.player);
-  if (!row.executeStep()) return nullptr;
+  const StatementLease row = call.database.Query("SELECT * FROM accounts WHERE profile = ?", call.player);
+  if (!row->executeStep()) return nullptr;
   const Json fields = {
-      {"CODE", row.getColumn("code").getString()},
-      {"NAME", row.getColumn("name").getString()},
-      {"AVATAR", std::to_string(row.getColumn("avatar").getInt())},
-      {"FRIENDS", ParseJson(row.getColumn("friends").getString()).value_or(nullptr)},
-      {"LEVEL", {{"LV_1", row.getColumn("level").getInt()}, {"XP_1", row.getColumn("experience").getInt()}}}};
-  return {{"entityId", row.getColumn("entity_id").getString()}, {"data", fields}};
+      {"CODE", row->getColumn("code").getString()},
+      {"NAME", row->getColumn("name").getString()},
+      {"AVATAR", std::to_string(row->getColumn("avatar").getInt())},
+      {"FRIENDS", ParseJson(row->getColumn("friends").getString()).value_or(nullptr)},
+      {"LEVEL", {{"LV_1", row->getColumn("level").getInt()}, {"XP_1", row->getColumn("experience").getInt()}}}};
+  return {{"entityId", row->getColumn("entity_id").getString()}, {"data", fields}};
 }
 
 }  // namespace

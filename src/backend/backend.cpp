@@ -1,7 +1,6 @@
 #include "backend/backend.h"
 
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -59,11 +58,49 @@ class ReadingOnly {
   Database& database_;
 };
 
+/// Runs a read again, a few times at most, while writes of the board that it counts commit during it; then it runs as
+/// a write.
+constexpr int kReadAttempts = 4;
+
 Json ParseBody(const std::string& text) {
   if (text.size() > kMaxBodyBytes) throw Refusal(kStatusTooLarge, "the body is too large");
   std::optional<Json> body = ParseJson(text, kMaxRequestDepth);
   if (!body || !body->is_object()) throw Refusal(kStatusBadRequest, "the body is not a JSON record");
   return std::move(*body);
+}
+
+WireAnswer DataAnswer(const Json& data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})}; }
+
+}  // namespace
+
+/// What a request asks, read before it touches the database.
+struct Asked {
+  Json body;
+  bool signs_in;
+  const Script* script;  ///< Null for a sign-in, and for an unknown script, which is refused once the token is checked.
+
+  /// Whether it writes whatever it finds: it then goes to the write lane at once.
+  bool AlwaysWrites() const { return signs_in || (script && script->writes); }
+};
+
+namespace {
+
+Asked ReadRequest(const WireRequest& request) {
+  const std::string_view path = request.path;
+  if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
+  Asked asked{ParseBody(request.body), path == kSignInPath, nullptr};
+  if (!asked.signs_in) asked.script = FindScript(path.substr(kScriptsPath.size()));
+  return asked;
+}
+
+/// The answer that `run` gives for what `request` asks, or its refusal.
+template <class Run>
+auto Answering(const WireRequest& request, const Run& run) -> decltype(run(std::declval<const Asked&>())) {
+  try {
+    return run(ReadRequest(request));
+  } catch (const Refusal& refusal) {
+    return ErrorAnswer(refusal.status, refusal.what());
+  }
 }
 
 }  // namespace
@@ -114,7 +151,7 @@ bool Backend::RunUpkeepStep() {
   if (uses.empty() && cleaned_day_ == today) return false;
   const ConnectionPool::Lease database = connections_.Take();
   if (!uses.empty()) {
-    Write(*database, [&](Database& writing) {
+    Write(*database, [&](Database& writing, std::uint64_t /*moment*/) {
       WriteTokenUses(writing, uses);
       return Json();
     });
@@ -124,7 +161,7 @@ bool Backend::RunUpkeepStep() {
   // The clean-up writes many pages: it leaves the disk time to take them, so that the writers never wait for the log.
   connections_.WaitForShortLog();
   int deleted = 0;
-  Write(*database, [&](Database& writing) {
+  Write(*database, [&](Database& writing, std::uint64_t /*moment*/) {
     deleted = ForgetSomeOldDays(writing, today);
     return Json();
   });
@@ -133,49 +170,61 @@ bool Backend::RunUpkeepStep() {
 }
 
 WireAnswer Backend::Handle(const WireRequest& request) {
-  try {
-    const std::string_view path = request.path;
-    if (path != kSignInPath && !path.starts_with(kScriptsPath)) throw Refusal(kStatusNotFound, "unknown path");
-    const Json body = ParseBody(request.body);
-    const bool signs_in = path == kSignInPath;
-    const Script* script = signs_in ? nullptr : FindScript(path.substr(kScriptsPath.size()));
-    const Work work = [&](Database& database) {
-      return signs_in ? SignIn(database, body, request.address)
-                      : RunScript(database, script ? script->run : nullptr, request.token, body);
-    };
+  std::optional<WireAnswer> answer = HandleRead(request);
+  return answer ? std::move(*answer) : HandleWrite(request);
+}
+
+std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
+  return Answering(request, [&](const Asked& asked) -> std::optional<WireAnswer> {
+    if (asked.AlwaysWrites()) return std::nullopt;
     const ConnectionPool::Lease database = connections_.Take();
-    std::optional<Json> data;
-    if (script && !script->writes) data = TryReading(*database, work);
-    if (!data) data = Write(*database, work);
-    return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", *data}})};
-  } catch (const Refusal& refusal) {
-    return ErrorAnswer(refusal.status, refusal.what());
-  }
+    const std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
+    if (!data) return std::nullopt;
+    return DataAnswer(*data);
+  });
+}
+
+WireAnswer Backend::HandleWrite(const WireRequest& request) {
+  return Answering(request, [&](const Asked& asked) {
+    const ConnectionPool::Lease database = connections_.Take();
+    return DataAnswer(Write(*database, WorkOf(asked, request)));
+  });
+}
+
+Backend::Work Backend::WorkOf(const Asked& asked, const WireRequest& request) {
+  return [this, &asked, &request](Database& database, std::uint64_t moment) {
+    return asked.signs_in
+               ? SignIn(database, asked.body, request.address)
+               : RunScript(database, asked.script ? asked.script->run : nullptr, request.token, asked.body, moment);
+  };
 }
 
 std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
   const ReadingOnly reading(database);
-  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
-  try {
-    Json data = work(database);
-    transaction.commit();
-    return data;
-  } catch (const WriteNeeded&) {
-    return std::nullopt;
-  } catch (const SQLite::Exception& error) {
-    if (error.getErrorCode() == SQLITE_READONLY) return std::nullopt;
-    throw;
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    // Noted before the transaction's snapshot, which its first read takes.
+    const std::uint64_t moment = rankings_.Moment();
+    SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+    try {
+      Json data = work(database, moment);
+      transaction.commit();
+      return data;
+    } catch (const WriteNeeded&) {
+      return std::nullopt;
+    } catch (const RankingsMoved&) {  // NOLINT(bugprone-empty-catch): it runs again
+    }
   }
+  return std::nullopt;
 }
 
 Json Backend::Write(Database& database, const Work& work) {
   const std::unique_lock turn = connections_.TakeWriteTurn();
   database.TakeScoreChanges();  // what a refused write left behind was rolled back
   SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-  Json data = work(database);
-  transaction.commit();
+  // No write of scores commits while this one holds the turn, so the moment stays.
+  Json data = work(database, rankings_.Moment());
   // Still in the write turn, so that the rankings follow the commits in their order.
-  rankings_.Apply(database.TakeScoreChanges());
+  rankings_.Commit(database.TakeScoreChanges(), [&] { transaction.commit(); });
   connections_.Committed();
   return data;
 }
@@ -198,14 +247,16 @@ Json Backend::SignIn(Database& database, const Json& body, const std::string& ad
   return OpenSession(database, anonymous_id, Today(), options_.token_days, token_uses_);
 }
 
-Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body) {
+Json Backend::RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body,
+                        std::uint64_t moment) {
   const int today = Today();
   NoteDay(today);
   const Session session = FindSession(database, token, today, options_.token_days, token_uses_);
   if (!script) throw Refusal(kStatusNotFound, "unknown script");
   // Once a day at most: the upkeep writes it, so that the request stays a read.
   if (session.use_noted) upkeep_.Wake();
-  const ScriptCall call{database, session.owner, Request(body), today, chance_, options_.settings_file, rankings_};
+  const ScriptCall call{database, session.owner,          Request(body), today,
+                        chance_,  options_.settings_file, rankings_,     moment};
   return {{"response", script(call)}};
 }
 

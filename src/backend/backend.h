@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,6 +35,7 @@ struct BackendOptions {
 };
 
 struct ScriptCall;
+struct Asked;
 
 WireAnswer ErrorAnswer(int status, std::string_view reason);
 
@@ -52,8 +54,13 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
 
   /// A request is one transaction: it is committed before its answer exists, and a refused one changes nothing. Throws
-  /// only when the storage fails.
+  /// only when the storage fails. `HandleRead`, then if need be `HandleWrite`.
   WireAnswer Handle(const WireRequest& request);
+  /// On the read lane: the answer, or none when the request must write. It waits for no writer: it neither takes the
+  /// write turn nor opens a database connection under it.
+  std::optional<WireAnswer> HandleRead(const WireRequest& request);
+  /// On the write lane: the answer of a request that `HandleRead` gave back.
+  WireAnswer HandleWrite(const WireRequest& request);
 
   /// Does in the calling thread what is left of the upkeep as of now: the clean-up of the days older than a week and
   /// the writing of the tokens' noted uses. For tests, and before a look at the tables.
@@ -67,13 +74,17 @@ class Backend {
 
  private:
   using ScriptRun = Json (*)(const ScriptCall&);
-  using Work = std::function<Json(Database&)>;
+  /// What a request does inside its transaction, given the rankings' moment noted before it began.
+  using Work = std::function<Json(Database&, std::uint64_t moment)>;
 
-  /// The answer of a read transaction, or none if the work turned out to write.
-  static std::optional<Json> TryReading(Database& database, const Work& work);
+  /// The work of what `request` asks, which `ReadRequest` read.
+  Work WorkOf(const Asked& asked, const WireRequest& request);
+  /// The answer of a read transaction, or none if the work turned out to write or the rankings kept moving.
+  std::optional<Json> TryReading(Database& database, const Work& work);
   Json Write(Database& database, const Work& work);
   Json SignIn(Database& database, const Json& body, const std::string& address);
-  Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body);
+  Json RunScript(Database& database, ScriptRun script, const std::string& token, const Json& body,
+                 std::uint64_t moment);
   /// UTC days since the Unix epoch.
   int Today() const;
   /// Wakes the upkeep on the first request of a day, so that it lets go of the day a week old.

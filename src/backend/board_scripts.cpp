@@ -43,23 +43,24 @@ struct Entry {
 };
 
 std::optional<Entry> OwnScore(const ScriptCall& call, const Board& board) {
-  SQLite::Statement row =
+  const StatementLease row =
       call.database.Query("SELECT score, id, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?",
                           board.day, board.code, call.player);
-  if (!row.executeStep()) return std::nullopt;
-  return Entry{row.getColumn("score").getInt(), row.getColumn("id").getInt64(), row.getColumn("record_id").getString()};
+  if (!row->executeStep()) return std::nullopt;
+  return Entry{row->getColumn("score").getInt(), row->getColumn("id").getInt64(),
+               row->getColumn("record_id").getString()};
 }
 
 Json TopRows(Database& database, const Board& board) {
-  SQLite::Statement row = database.Query(
+  const StatementLease row = database.Query(
       "SELECT code, name, avatar, score, level, experience FROM scores JOIN accounts USING (profile) "
       "WHERE day = ? AND board = ? ORDER BY score DESC, scores.id LIMIT ?",
       board.day, board.code, kRowsOfABoard);
   Json rows = Json::array();
-  while (row.executeStep()) {
-    const Json level = {{"LV_1", row.getColumn("level").getInt()}, {"XP_1", row.getColumn("experience").getInt()}};
-    rows.push_back({row.getColumn("code").getString(), row.getColumn("name").getString(),
-                    row.getColumn("avatar").getInt(), row.getColumn("score").getInt(), level});
+  while (row->executeStep()) {
+    const Json level = {{"LV_1", row->getColumn("level").getInt()}, {"XP_1", row->getColumn("experience").getInt()}};
+    rows.push_back({row->getColumn("code").getString(), row->getColumn("name").getString(),
+                    row->getColumn("avatar").getInt(), row->getColumn("score").getInt(), level});
   }
   return rows;
 }
@@ -67,7 +68,7 @@ Json TopRows(Database& database, const Board& board) {
 Json OwnEntry(const ScriptCall& call, const Board& board) {
   const std::optional<Entry> own = OwnScore(call, board);
   if (!own) return Json::array();
-  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, own->score, own->id);
+  const std::int64_t ahead = call.rankings.CountAhead(board.day, board.code, own->score, own->id, call.moment);
   return Json::array({Json{{"rank", ahead + 1}, {"score", own->score}}});
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backend/kept_mappings.h"
+
 namespace talvocar::backend {
 namespace {
 
@@ -12,9 +14,12 @@ namespace {
 /// side would queue. This can only be turned off before the first connection of the process opens.
 void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
-/// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it; and each
-/// connection keeps the pages that it read in 32 MiB, so that most reads need no system call.
-constexpr const char* kConnectionSettings = "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = -32768";
+/// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it. Each
+/// connection maps the file into memory, 16 GiB of it or as much as the library allows (2 GiB as Debian builds it), so
+/// that reading a page of the file takes no system call; its cache of pages then holds only what it read from the log
+/// and what it writes, which every commit of another connection empties anyway.
+constexpr const char* kConnectionSettings =
+    "PRAGMA wal_autocheckpoint = 0; PRAGMA mmap_size = 17179869184; PRAGMA cache_size = -8192";
 /// The least time between two copies of the log. A copy syncs the log and then the file, and a sync takes longer the
 /// more it has to write; copying soon after the commits keeps what is left to copy, and so each sync, small, while the
 /// pause gathers the commits of a busy moment into one copy, so that the copies do not crowd the disk with syncs. At
@@ -71,6 +76,7 @@ void ConnectionPool::WaitForShortLog() {
 ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages)
     : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
+  KeepMappings();
   all_.push_back(Open(Database::Tables::kMakeOrUpgrade));
   free_.push_back(all_.back().get());
   if (file_.empty()) return;  // a database in memory has no log

@@ -85,6 +85,15 @@ constexpr const char* kUpgrades[] = {
 
 constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kUpgrades));
 
+/// Whether running `sql` may change the database, as SQLite judges it.
+bool MayWrite(sqlite3* connection, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+  const bool writes = statement && sqlite3_stmt_readonly(statement) == 0;
+  sqlite3_finalize(statement);
+  return writes;
+}
+
 }  // namespace
 
 bool MeansDamage(const SQLite::Exception& error) {
@@ -114,18 +123,39 @@ Database::Database(const std::filesystem::path& file, Tables tables)
   transaction.commit();
 }
 
-bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
+StatementLease::StatementLease(StatementLease&& other) noexcept
+    : statement_(std::exchange(other.statement_, nullptr)),
+      in_use_(std::exchange(other.in_use_, nullptr)),
+      own_(std::move(other.own_)) {}
 
-void Database::set_reading(bool reading) {
-  // Prepared once, as this runs twice for every read.
-  std::unique_ptr<SQLite::Statement>& pragma = reading ? start_reading_ : stop_reading_;
-  if (!pragma)
-    pragma =
-        std::make_unique<SQLite::Statement>(connection_, reading ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
-  pragma->exec();
-  pragma->reset();
-  reading_ = reading;
+StatementLease::~StatementLease() {
+  if (!statement_) return;      // moved from
+  statement_->tryReset();       // its error, if any, was thrown by the step that met it
+  statement_->clearBindings();  // cannot fail
+  if (in_use_) *in_use_ = false;
 }
+
+Database::KeptStatement::KeptStatement(SQLite::Database& connection, const std::string& sql)
+    : statement(connection, sql), writes(MayWrite(connection.getHandle(), sql)) {}
+
+StatementLease Database::Prepared(std::string_view sql) {
+  auto found = statements_.find(sql);
+  if (found == statements_.end()) {
+    const std::string text(sql);
+    // Prepared before it is kept, so that a text that fails to prepare leaves nothing behind.
+    KeptStatement kept(connection_, text);
+    found = statements_.emplace(text, std::move(kept)).first;
+  }
+  KeptStatement& kept = found->second;
+  if (kept.writes) WillWrite();
+  if (kept.in_use) {
+    return StatementLease(std::make_unique<SQLite::Statement>(connection_, found->first));
+  }
+  kept.in_use = true;
+  return {kept.statement, kept.in_use};
+}
+
+bool Database::IsSound() { return connection_.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
 
 void Database::WillWrite() const {
   if (reading_) throw WriteNeeded{};

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,30 @@ struct ScoreChange {
   bool added;
 };
 
+/// A prepared statement lent to one use at a time. When the lease ends, even by an exception, the statement is reset,
+/// so that it holds no read of the database open, and its values are let go.
+class StatementLease {
+ public:
+  /// A statement that the connection keeps, whose flag `in_use` the lease clears when it ends.
+  StatementLease(SQLite::Statement& kept, bool& in_use) : statement_(&kept), in_use_(&in_use) {}
+  /// A statement of its own.
+  explicit StatementLease(std::unique_ptr<SQLite::Statement> own)
+      : statement_(own.get()), in_use_(nullptr), own_(std::move(own)) {}
+  StatementLease(StatementLease&& other) noexcept;
+  StatementLease(const StatementLease&) = delete;
+  StatementLease& operator=(const StatementLease&) = delete;
+  StatementLease& operator=(StatementLease&&) = delete;
+  ~StatementLease();
+
+  SQLite::Statement* operator->() const { return statement_; }
+  SQLite::Statement& operator*() const { return *statement_; }
+
+ private:
+  SQLite::Statement* statement_;
+  bool* in_use_;
+  std::unique_ptr<SQLite::Statement> own_;
+};
+
 /// The back-end's tables, through one connection that one thread at a time uses. Values reach a statement as bound
 /// parameters only.
 class Database {
@@ -51,38 +78,40 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
+  /// The statement of `sql` with `values` bound in order. It is prepared once for this connection and used again; a
+  /// text that is still in use, as by a query inside the loop over another's rows, gets a statement of its own.
   template <class... Values>
-  SQLite::Statement Query(const char* sql, const Values&... values) {
-    SQLite::Statement statement(connection_, sql);
+  StatementLease Query(const char* sql, const Values&... values) {
+    StatementLease statement = Prepared(sql);
     [[maybe_unused]] int index = 0;
-    (statement.bind(++index, values), ...);
+    (statement->bind(++index, values), ...);
     return statement;
   }
 
   template <class... Values>
   void Execute(const char* sql, const Values&... values) {
-    Query(sql, values...).exec();
+    Query(sql, values...)->exec();
   }
 
   template <class... Values>
   bool HasRow(const char* sql, const Values&... values) {
-    return Query(sql, values...).executeStep();
+    return Query(sql, values...)->executeStep();
   }
 
   /// The first value of a query that always gives a row.
   template <class... Values>
   std::int64_t Integer(const char* sql, const Values&... values) {
-    SQLite::Statement row = Query(sql, values...);
-    row.executeStep();
-    return row.getColumn(0).getInt64();
+    const StatementLease row = Query(sql, values...);
+    row->executeStep();
+    return row->getColumn(0).getInt64();
   }
 
   /// Reads every page of the file.
   bool IsSound();
 
-  /// While true, a statement that would write fails with SQLITE_READONLY instead, and the request runs again as a
-  /// write.
-  void set_reading(bool reading);
+  /// While true, a query that may write throws `WriteNeeded` instead of running, and the request runs again as a write.
+  /// Not PRAGMA query_only, whose every change makes the connection prepare all its statements again.
+  void set_reading(bool reading) { reading_ = reading; }
   /// To be called by a script before it prepares a write, such as drawing a number that must be drawn once: during a
   /// read transaction it throws `WriteNeeded`, so that the script runs again from the start in a write transaction.
   void WillWrite() const;
@@ -95,14 +124,28 @@ class Database {
   SQLite::Database& connection() { return connection_; }
 
  private:
+  /// A statement that the connection keeps, and whether a lease holds it.
+  struct KeptStatement {
+    KeptStatement(SQLite::Database& connection, const std::string& sql);
+    SQLite::Statement statement;
+    bool writes;  ///< Whether running it may change the database.
+    bool in_use = false;
+  };
+  /// Finds a kept statement by the text itself, without copying it into a string.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
+  StatementLease Prepared(std::string_view sql);
   static void NoteChange(void* database, sqlite3* connection, int operation, const char* schema, const char* table,
                          long long old_id, long long new_id);
   void NoteRow(bool added, std::int64_t id, int (*column)(sqlite3*, int, sqlite3_value**));
 
   SQLite::Database connection_;
+  /// By their text. Declared after the connection, so that they are finalised before it closes.
+  std::unordered_map<std::string, KeptStatement, TextHash, std::equal_to<>> statements_;
   bool reading_ = false;
-  std::unique_ptr<SQLite::Statement> start_reading_;
-  std::unique_ptr<SQLite::Statement> stop_reading_;
   std::vector<ScoreChange> score_changes_;
   /// The columns of `scores` that give a change, by their place in the table.
   int day_column_ = -1;

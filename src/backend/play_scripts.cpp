@@ -26,15 +26,15 @@ std::int64_t SeedOfToday(const ScriptCall& call) {
 
 /// The best of yesterday's free play whose own recorded game is stored, or null.
 Json Champion(const ScriptCall& call, const std::string& game) {
-  SQLite::Statement row = call.database.Query(
+  const StatementLease row = call.database.Query(
       "SELECT data, avatar, name, seed, code, date FROM scores "
       "JOIN records USING (profile, record_id) JOIN accounts USING (profile) "
       "WHERE scores.day = ? AND board = ? AND game = ? ORDER BY score DESC, scores.id LIMIT 1",
       call.today - 1, "LB" + game + "23", game);
-  if (!row.executeStep()) return nullptr;
-  return {{"DATA", row.getColumn("data").getString()},        {"AVATAR", row.getColumn("avatar").getInt()},
-          {"NAME", row.getColumn("name").getString()},        {"SEED", row.getColumn("seed").getInt()},
-          {"PLAYER_CODE", row.getColumn("code").getString()}, {"DATE", row.getColumn("date").getString()}};
+  if (!row->executeStep()) return nullptr;
+  return {{"DATA", row->getColumn("data").getString()},        {"AVATAR", row->getColumn("avatar").getInt()},
+          {"NAME", row->getColumn("name").getString()},        {"SEED", row->getColumn("seed").getInt()},
+          {"PLAYER_CODE", row->getColumn("code").getString()}, {"DATE", row->getColumn("date").getString()}};
 }
 
 Json Allowed() { return {{"status", kStatusOk}, {"YES", true}}; }

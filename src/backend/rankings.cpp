@@ -108,24 +108,28 @@ void RankedBoard::RemoveBlock(std::size_t block) {
 void Rankings::Load(Database& database) {
   std::map<DayAndBoard, RankedBoard> boards;
   // The index of ranks gives the rows in order, so that each board fills its blocks one after the other.
-  SQLite::Statement row =
+  const StatementLease row =
       database.Query("SELECT day, board, score, id FROM scores ORDER BY day, board, score DESC, id");
   DayAndBoard current{0, ""};
   RankedBoard* board = nullptr;
-  while (row.executeStep()) {
-    const int day = row.getColumn(0).getInt();
-    if (!board || day != current.first || current.second != row.getColumn(1).getText()) {
-      current = {day, row.getColumn(1).getString()};
+  while (row->executeStep()) {
+    const int day = row->getColumn(0).getInt();
+    if (!board || day != current.first || current.second != row->getColumn(1).getText()) {
+      current = {day, row->getColumn(1).getString()};
       board = &boards[current];
     }
-    board->Add(RankKey::Of(row.getColumn(2).getInt(), row.getColumn(3).getInt64()));
+    board->Add(RankKey::Of(row->getColumn(2).getInt(), row->getColumn(3).getInt64()));
   }
   const std::unique_lock writing(lock_);
   boards_ = std::move(boards);
 }
 
-std::int64_t Rankings::CountAhead(int day, const std::string& board, int score, std::int64_t id) const {
+std::int64_t Rankings::CountAhead(int day, const std::string& board, int score, std::int64_t id,
+                                  std::uint64_t noted) const {
   const std::shared_lock reading(lock_);
+  // A write that the snapshot holds, or whose changes the count would see, marked the board first, under this lock.
+  const auto mark = settles_.find({day, board});
+  if ((mark == settles_.end() ? unmarked_settles_ : mark->second) > noted) throw RankingsMoved{};
   const auto found = boards_.find({day, board});
   return found == boards_.end() ? 0 : found->second.CountBefore(RankKey::Of(score, id));
 }
@@ -146,8 +150,24 @@ std::vector<Rankings::DayAndBoard> Rankings::DropEmptied(const std::vector<Score
   return dropped;
 }
 
-void Rankings::Apply(const std::vector<ScoreChange>& changes) {
-  if (changes.empty()) return;
+void Rankings::Commit(const std::vector<ScoreChange>& changes, const std::function<void()>& commit) {
+  if (changes.empty()) return commit();
+  // Even again once the changes are followed, or once the commit failed and left nothing to follow.
+  struct Settling {
+    std::atomic<std::uint64_t>& moment;
+    ~Settling() { ++moment; }
+  };
+  const std::uint64_t settles = ++moment_ + 1;
+  const Settling settling{moment_};
+  {
+    const std::unique_lock marking(lock_);
+    for (const ScoreChange& change : changes) settles_[{change.day, change.board}] = settles;
+  }
+  commit();
+  Apply(changes, settles);
+}
+
+void Rankings::Apply(const std::vector<ScoreChange>& changes, std::uint64_t settles) {
   const std::unique_lock writing(lock_);
   const std::vector<DayAndBoard> dropped = DropEmptied(changes);
   for (const ScoreChange& change : changes) {
@@ -162,6 +182,11 @@ void Rankings::Apply(const std::vector<ScoreChange>& changes) {
     if (found == boards_.end()) continue;
     found->second.Remove(key);
     if (found->second.size() == 0) boards_.erase(found);
+  }
+  // The marks of the boards that it emptied go, and what they said holds for every unmarked board.
+  for (const ScoreChange& change : changes) {
+    if (boards_.contains({change.day, change.board}) || settles_.erase({change.day, change.board}) == 0) continue;
+    unmarked_settles_ = settles;
   }
 }
 

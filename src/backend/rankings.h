@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <shared_mutex>
 #include <string>
@@ -53,6 +55,10 @@ class RankedBoard {
   std::size_t size_ = 0;
 };
 
+/// Thrown by `Rankings::CountAhead` when scores have been written since the moment that the request noted: the request
+/// then runs again.
+struct RankingsMoved {};
+
 /// Every board's order, kept in memory beside the database so that a player's rank costs no count of the rows ahead.
 /// It changes only with the changes of a committed write; any number of threads read it at once.
 class Rankings {
@@ -60,11 +66,18 @@ class Rankings {
   /// Reads every row of `scores`, in place of what it held.
   void Load(Database& database);
 
-  /// How many entries of `board` on `day` rank before the score reached as row `id`.
-  std::int64_t CountAhead(int day, const std::string& board, int score, std::int64_t id) const;
+  /// A number that every write of scores moves: odd from just before it commits until the rankings follow it, even
+  /// otherwise. A request notes it before its transaction begins, so that what it counts agrees with what it reads.
+  std::uint64_t Moment() const { return moment_.load(); }
 
-  /// Follows what one committed transaction did to `scores`.
-  void Apply(const std::vector<ScoreChange>& changes);
+  /// How many entries of `board` on `day` rank before the score reached as row `id`. Throws `RankingsMoved` unless the
+  /// last write that changed the board had settled when the moment was `noted`, and no later one has begun: then the
+  /// board holds exactly the commits that a snapshot of the database taken after the note holds.
+  std::int64_t CountAhead(int day, const std::string& board, int score, std::int64_t id, std::uint64_t noted) const;
+
+  /// Runs `commit`, the commit of a write that made `changes` to `scores`, and follows them, so that no count sees one
+  /// without the other. To be called in the write turn, so that the rankings follow the commits in their order.
+  void Commit(const std::vector<ScoreChange>& changes, const std::function<void()>& commit);
 
   /// How many boards of how many days it holds, and what their keys take in bytes.
   std::pair<std::size_t, std::size_t> Extent() const;
@@ -72,11 +85,20 @@ class Rankings {
  private:
   using DayAndBoard = std::pair<int, std::string>;
 
+  /// Follows what one committed transaction did to `scores`, a write that settles at the moment `settles`.
+  void Apply(const std::vector<ScoreChange>& changes, std::uint64_t settles);
   /// Drops the boards that `changes` empty, at once rather than key by key, and returns them.
   std::vector<DayAndBoard> DropEmptied(const std::vector<ScoreChange>& changes);
 
   mutable std::shared_mutex lock_;
   std::map<DayAndBoard, RankedBoard> boards_;
+  /// Read and changed in sequential consistency, so that it is ordered with SQLite's own barriers around the index of
+  /// the log that its connections share.
+  std::atomic<std::uint64_t> moment_ = 0;
+  /// For each board, the moment at which the last write that changed it settles, marked before that write commits.
+  std::map<DayAndBoard, std::uint64_t> settles_;
+  /// The same for every board that is not marked: the last write that emptied a board settled then.
+  std::uint64_t unmarked_settles_ = 0;
 };
 
 }  // namespace talvocar::backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "backend/database.h"
@@ -20,6 +21,7 @@ struct ScriptCall {
   Chance& chance;  ///< Drawn only in a write transaction: see `Database::WillWrite`.
   const std::filesystem::path& settings_file;
   const Rankings& rankings;
+  std::uint64_t moment;  ///< The rankings' moment, noted before the transaction began: see `Rankings::CountAhead`.
 };
 
 Json GetVersion(const ScriptCall& call);

@@ -23,9 +23,9 @@ Json OpenSession(Database& database, const std::string& anonymous_id, int today,
                  const TokenUses& uses) {
   const std::string hash = HashSecret(anonymous_id);
   database.Execute("INSERT OR IGNORE INTO profiles (public_id, anonymous_id_hash) VALUES (?, ?)", RandomUuid(), hash);
-  SQLite::Statement profile = database.Query("SELECT id, public_id FROM profiles WHERE anonymous_id_hash = ?", hash);
-  profile.executeStep();
-  const ProfileKey owner = profile.getColumn("id").getInt64();
+  const StatementLease profile = database.Query("SELECT id, public_id FROM profiles WHERE anonymous_id_hash = ?", hash);
+  profile->executeStep();
+  const ProfileKey owner = profile->getColumn("id").getInt64();
 
   const std::string token = RandomUuid();
   database.Execute("INSERT INTO sessions (profile, token_hash, last_used_day) VALUES (?, ?, ?)", owner,
@@ -39,7 +39,7 @@ Json OpenSession(Database& database, const std::string& anonymous_id, int today,
   // `FindSession`, so the rule of expiry stays exact; it is forgotten at a later sign-in.
   const int earliest = std::min(today, uses.Earliest().value_or(today));
   database.Execute("DELETE FROM sessions WHERE last_used_day < ?", earliest - token_days);
-  return {{"profileId", profile.getColumn("public_id").getString()}, {"token", token}};
+  return {{"profileId", profile->getColumn("public_id").getString()}, {"token", token}};
 }
 
 Session FindSession(Database& database, const std::string& token, int today, int token_days, TokenUses& uses) {
@@ -47,10 +47,11 @@ Session FindSession(Database& database, const std::string& token, int today, int
   // Looked at before the table is read: a noted use that is no longer here was committed, so the snapshot that the
   // query starts holds it.
   std::optional<int> last_used = uses.Noted(hash);
-  SQLite::Statement session = database.Query("SELECT profile, last_used_day FROM sessions WHERE token_hash = ?", hash);
-  if (!session.executeStep()) throw Refusal(kStatusUnauthorised, "not signed in");
-  const ProfileKey owner = session.getColumn("profile").getInt64();
-  const SQLite::Column written = session.getColumn("last_used_day");
+  const StatementLease session =
+      database.Query("SELECT profile, last_used_day FROM sessions WHERE token_hash = ?", hash);
+  if (!session->executeStep()) throw Refusal(kStatusUnauthorised, "not signed in");
+  const ProfileKey owner = session->getColumn("profile").getInt64();
+  const SQLite::Column written = session->getColumn("last_used_day");
   if (!written.isNull()) last_used = std::max(last_used.value_or(written.getInt()), written.getInt());
   // Like an unknown one, so that an expired token tells nothing. A token from before uses were dated has none: this
   // use dates it.

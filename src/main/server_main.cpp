@@ -118,10 +118,8 @@ void Serve(const CommandLine& arguments) {
 
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
-  // Until the back-end reads apart from writing, the read lane answers every request itself.
-  const HttpHandlers handlers{
-      .read = [&](const WireRequest& request) -> std::optional<WireAnswer> { return backend.Handle(request); },
-      .write = [&](const WireRequest& request) { return backend.Handle(request); }};
+  const HttpHandlers handlers{.read = [&](const WireRequest& request) { return backend.HandleRead(request); },
+                              .write = [&](const WireRequest& request) { return backend.HandleWrite(request); }};
   const HttpServer server(listen, handlers, limits);
   std::cout << "Listening on " << listen.substr(0, listen.rfind(':')) << ':' << server.port() << '\n' << std::flush;
   int received = 0;

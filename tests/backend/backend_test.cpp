@@ -28,9 +28,9 @@ struct BackendTest : testing::Test {
   std::string Dump() {
     std::string all;
     for (const std::string table : {"profiles", "sessions", "accounts", "scores", "records", "seeds"}) {
-      SQLite::Statement row = backend.database().Query(("SELECT * FROM " + table).c_str());
-      while (row.executeStep()) {
-        for (int column = 0; column < row.getColumnCount(); ++column) all += row.getColumn(column).getString() + '|';
+      const StatementLease row = backend.database().Query(("SELECT * FROM " + table).c_str());
+      while (row->executeStep()) {
+        for (int column = 0; column < row->getColumnCount(); ++column) all += row->getColumn(column).getString() + '|';
       }
     }
     return all;
@@ -189,6 +189,43 @@ TEST_F(BackendTest, TheChampionIsYesterdaysBestWithARecord) {
   EXPECT_THAT(ann.AskToStart("11", "2")["RETTEXTE"].get<std::string>(), HasSubstr("No champion"));
 }
 
+TEST_F(BackendTest, TheReadLaneAnswersWhatNeedsNoWriteAndHandsOnTheRest) {
+  ann.Push("LB1111", 5);
+  ann.Run("GETSEED");  // draws the day's seed
+  struct Case {
+    std::string script;  ///< Empty for a sign-in.
+    std::string token;
+    Json body;
+    std::optional<int> status;  ///< None: handed on to the write lane.
+  };
+  // A forged token shows that the database was not asked.
+  const Case cases[] = {
+      {"", "", {{"anonymousId", "x"}}, std::nullopt},
+      {"SAVEPARTIE", "forged", WirePlayer::Record("r", "[1]"), std::nullopt},
+      {"USERUPDATE", "forged", WirePlayer::Account("AA11A", "ANN"), std::nullopt},
+      {"USERCREATENEW", "forged", WirePlayer::Account("CC33C", "CAT"), std::nullopt},
+      {"PUSHLEADERBOARD", ann.token, WirePlayer::Score("LB1111", 9), std::nullopt},
+      {"PUSHLEADERBOARD", ann.token, WirePlayer::Score("LB1111", 3), 200},
+      {"GETSEED", ann.token, Json::object(), 200},
+      {"GETVERSION", "forged", Json::object(), 401},
+      {"NOSUCHSCRIPT", ann.token, Json::object(), 404},
+      {"SAVEPARTIE", ann.token, Json::array(), 400},
+  };
+  for (const Case& asked : cases) {
+    const std::string path = asked.script.empty() ? "/v1/sign-in" : "/v1/scripts/" + asked.script;
+    const std::optional<WireAnswer> answer = backend.HandleRead({path, asked.token, asked.body.dump()});
+    EXPECT_EQ(answer ? std::optional(answer->status) : std::nullopt, asked.status) << path << ' ' << asked.token;
+  }
+  const std::optional<WireAnswer> elsewhere = backend.HandleRead({"/v2/sign-in", "", "{}"});
+  ASSERT_TRUE(elsewhere);
+  EXPECT_EQ(elsewhere->status, 404);
+
+  EXPECT_EQ(ann.Board("LB1111")["PLAYERSCORE"][0]["score"], 5) << "the read lane wrote nothing";
+  const WireRequest better = {"/v1/scripts/PUSHLEADERBOARD", ann.token, WirePlayer::Score("LB1111", 9).dump()};
+  EXPECT_EQ(backend.HandleWrite(better).status, 200);
+  EXPECT_EQ(ann.Board("LB1111")["PLAYERSCORE"][0]["score"], 9);
+}
+
 TEST_F(BackendTest, AnUnsoundRequestIsRefusedAndChangesNothing) {
   const std::map<std::string, Json> sound = {{"PUSHLEADERBOARD", WirePlayer::Score("LB1111", 5)},
                                              {"USERUPDATE", WirePlayer::Account("AA11A", "ANN")},
@@ -247,8 +284,8 @@ TEST_F(BackendTest, AChosenNicknameIsTakenWhateverBlanksSurroundIt) {
 TEST_F(BackendTest, OnlyTheRecordsThatCanStillBeReadAreKept) {
   const auto records = [&] {
     std::vector<std::string> ids;
-    SQLite::Statement row = backend.database().Query("SELECT record_id FROM records ORDER BY record_id");
-    while (row.executeStep()) ids.push_back(row.getColumn(0).getString());
+    const StatementLease row = backend.database().Query("SELECT record_id FROM records ORDER BY record_id");
+    while (row->executeStep()) ids.push_back(row->getColumn(0).getString());
     return ids;
   };
   ann.Run("SAVEPARTIE", WirePlayer::Record("best", "[1]"));

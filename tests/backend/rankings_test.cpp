@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <thread>
 
 #include "backend/backend.h"
@@ -56,6 +58,34 @@ TEST(RankedBoard, CountsTheKeysBeforeAnyKeyThroughSplitsAndMerges) {
     held.insert(std::lower_bound(held.begin(), held.end(), key), key);
   }
   check();
+}
+
+TEST(Rankings, ACountIsRefusedOnceItsBoardWasWrittenSinceItsMomentWasNoted) {
+  Rankings rankings;
+  const auto count = [&](std::uint64_t noted) { return rankings.CountAhead(kKeptForEver, "LB1111", 5, 10, noted); };
+  const std::uint64_t before = rankings.Moment();
+  EXPECT_EQ(count(before), 0);
+  rankings.Commit({}, [] {});
+  EXPECT_EQ(count(before), 0) << "a write that changed no score moves nothing";
+
+  rankings.Commit({{kKeptForEver, "LB1111", 7, 1, true}}, [&] {
+    EXPECT_THROW(count(before), RankingsMoved) << "while the write commits";
+    EXPECT_THROW(count(rankings.Moment()), RankingsMoved) << "noted while it commits";
+  });
+  EXPECT_THROW(count(before), RankingsMoved) << "once it is followed";
+  const std::uint64_t after = rankings.Moment();
+  EXPECT_EQ(count(after), 1);
+
+  const auto failing = [] { throw std::runtime_error("the disk is full"); };
+  EXPECT_THROW(rankings.Commit({{kKeptForEver, "LB1111", 9, 2, true}}, failing), std::runtime_error);
+  EXPECT_EQ(count(rankings.Moment()), 1) << "a failed commit is not followed, and leaves the moment even";
+
+  const std::uint64_t before_another = rankings.Moment();
+  rankings.Commit({{kKeptForEver, "LB1121", 9, 3, true}}, [&] { EXPECT_EQ(count(before_another), 1); });
+  EXPECT_EQ(count(before_another), 1) << "another board's write";
+  rankings.Commit({{kKeptForEver, "LB1111", 7, 1, false}}, [] {});
+  EXPECT_THROW(count(before_another), RankingsMoved) << "the board was emptied";
+  EXPECT_EQ(count(rankings.Moment()), 0);
 }
 
 struct RankTest : testing::Test {
@@ -201,6 +231,31 @@ TEST_F(RankTest, RequestsFromManyThreadsAtOnceAgree) {
   for (std::thread& thread : threads) thread.join();
   for (const Json& seed : seeds) EXPECT_EQ(seed, seeds[0]) << "the day's seed is drawn once";
   ExpectExactRanks(players, "LB1111", kKeptForEver);
+}
+
+TEST_F(RankTest, ThePlayersRankAgreesWithHisScoreWhileHisBetterScoresAreWritten) {
+  constexpr int kReaders = 3;
+  constexpr int kRivalsScore = 100;
+  constexpr int kPushes = 200;
+  const WirePlayer rival(send, "rival", CodeOf(0));
+  const WirePlayer player(send, "player", CodeOf(1));
+  rival.Push("LB1111", kRivalsScore);
+  player.Push("LB1111", 0);
+  std::atomic<bool> writing = true;
+  std::vector<std::thread> readers;
+  readers.reserve(kReaders);
+  for (int reader = 0; reader < kReaders; ++reader) {
+    readers.emplace_back([&] {
+      // Every read of a board of two, as the player's own scores pass the rival's.
+      while (writing) {
+        const Json own = player.Board("LB1111")["PLAYERSCORE"][0];
+        ASSERT_EQ(own["rank"], own["score"] > kRivalsScore ? 1 : 2) << own;
+      }
+    });
+  }
+  for (int push = 1; push <= kPushes; ++push) player.Push("LB1111", push);
+  writing = false;
+  for (std::thread& reader : readers) reader.join();
 }
 
 }  // namespace
