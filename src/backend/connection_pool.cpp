@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <system_error>
 
 #include "backend/kept_mappings.h"
 
@@ -34,6 +36,19 @@ constexpr int kLongLog = 1024;
 /// and at most `kMostReaderWaits` times: they end within a moment, and the writers should not wait longer.
 constexpr auto kReaderWait = std::chrono::microseconds(100);
 constexpr int kMostReaderWaits = 50;
+/// Every connection maps the file anew whenever its size has changed, and then faults in each page that it reads
+/// again, which took a tenth of the server's time under the day's mixture. So the file grows in steps of a sixteenth
+/// of its size when a connection opens, between these two: a large file seldom changes size, and a small one, such as
+/// a single player's, takes little room.
+constexpr std::uintmax_t kLeastGrowth = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t kMostGrowth = std::uintmax_t{64} << 20;
+
+/// The step by which `file` grows.
+int GrowthOf(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const std::uintmax_t size = file.empty() ? 0 : std::filesystem::file_size(file, unknown);
+  return static_cast<int>(std::clamp(unknown ? 0 : size / 16, kLeastGrowth, kMostGrowth));
+}
 
 int WaitForReaders(void* /*unused*/, int waits) {
   if (waits >= kMostReaderWaits) return 0;
@@ -46,6 +61,8 @@ int WaitForReaders(void* /*unused*/, int waits) {
 std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables) {
   auto database = std::make_unique<Database>(file_, tables);
   database->connection().exec(kConnectionSettings);
+  int growth = GrowthOf(file_);
+  sqlite3_file_control(database->connection().getHandle(), "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
   database->WatchScores();
   // After the settings, which would replace it.
   sqlite3_wal_hook(database->connection().getHandle(), NoteLog, this);
