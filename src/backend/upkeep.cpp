@@ -15,6 +15,8 @@ constexpr auto kStepTime = std::chrono::milliseconds(4);
 /// A recorded game spans several pages, so a chunk of them holds fewer.
 constexpr int kScoresPerChunk = 50;
 constexpr int kRecordsPerChunk = 10;
+/// Rows that one step deletes at most, however fast the machine: a step's size does not hang on its speed.
+constexpr int kMostRowsPerStep = 1000;
 /// The pause between two steps, in which the writers that queued for the turn get it: half as long as a step, as
 /// 400 writes a second take a sixth of the turn.
 constexpr auto kPause = std::chrono::milliseconds(2);
@@ -36,7 +38,7 @@ int ForgetSomeOldDays(Database& database, int today) {
       chunk = database.connection().getChanges();
     }
     deleted += chunk;
-  } while (chunk > 0 && std::chrono::steady_clock::now() < end);
+  } while (chunk > 0 && deleted < kMostRowsPerStep && std::chrono::steady_clock::now() < end);
   return deleted;
 }
 

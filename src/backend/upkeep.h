@@ -19,8 +19,9 @@ namespace talvocar::backend {
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 inline constexpr int kDaysKept = 7;
 
-/// Deletes rows that are older than `kDaysKept` days before `today` for a few milliseconds, scores first, then
-/// recorded games. Gives how many it deleted, none once nothing is left. It does not matter where a killed run stopped.
+/// Deletes rows that are older than `kDaysKept` days before `today` for a few milliseconds, and at most a thousand,
+/// scores first, then recorded games. Gives how many it deleted, none once nothing is left. It does not matter where a
+/// killed run stopped.
 int ForgetSomeOldDays(Database& database, int today);
 
 /// The uses of tokens that requests noted, by hash, and that are not yet written: a token's first use of a day leaves
