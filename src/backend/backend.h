@@ -89,7 +89,8 @@ class Backend {
   int Today() const;
   /// Wakes the upkeep on the first request of a day, so that it lets go of the day a week old.
   void NoteDay(int today);
-  /// One step of the upkeep: a batch of the noted uses of tokens, else a few hundred old rows. False if none was due.
+  /// One step of the upkeep: a batch of the noted uses of tokens, else up to a thousand old rows. False if none was
+  /// due.
   bool RunUpkeepStep();
 
   BackendOptions options_;
