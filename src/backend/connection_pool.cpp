@@ -95,8 +95,10 @@ ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_p
   StopCountingMemory();
   KeepMappings();
   all_.push_back(Open(Database::Tables::kMakeOrUpgrade));
-  free_.push_back(all_.back().get());
-  if (file_.empty()) return;  // a database in memory has no log
+  if (file_.empty()) {
+    free_.push_back(all_.back().get());
+    return;  // a database in memory has no log
+  }
   copier_connection_ = Open(Database::Tables::kReady);
   sqlite3_busy_handler(copier_connection_->connection().getHandle(), WaitForReaders, nullptr);
   copier_ = std::thread([this] { CopyLogs(); });

@@ -66,7 +66,8 @@ class ConnectionPool {
   /// it stays short and no writer waits for the copy.
   void Committed();
 
-  /// The connection opened first, for use between requests.
+  /// The connection opened first, for use between requests. For a file, no lease lends it, so that a look through it
+  /// never meets a request or the upkeep on another thread.
   Database& first() { return *all_.front(); }
 
   LogFigures log_figures() const;
