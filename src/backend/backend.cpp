@@ -160,12 +160,14 @@ bool Backend::RunUpkeepStep() {
   }
   // The clean-up writes many pages: it leaves the disk time to take them, so that the writers never wait for the log.
   connections_.WaitForShortLog();
-  int deleted = 0;
+  if (const std::optional<OldTable> old = FindOldTable(*database, today)) ReadThrough(*database, old->table);
+  LetGo let_go;
   Write(*database, [&](Database& writing, std::uint64_t /*moment*/) {
-    deleted = ForgetSomeOldDays(writing, today);
+    let_go = ForgetSomeOldDays(writing, today);
     return Json();
   });
-  if (deleted == 0) cleaned_day_ = today;
+  if (let_go.emptied_days) rankings_.ForgetDays(let_go.emptied_days->first, let_go.emptied_days->second);
+  if (let_go.rows == 0) cleaned_day_ = today;
   return true;
 }
 

@@ -43,9 +43,9 @@ struct Entry {
 };
 
 std::optional<Entry> OwnScore(const ScriptCall& call, const Board& board) {
-  const StatementLease row =
-      call.database.Query("SELECT score, id, record_id FROM scores WHERE day = ? AND board = ? AND profile = ?",
-                          board.day, board.code, call.player);
+  const StatementLease row = call.database.Query(
+      "SELECT score, id, record_id FROM " + ScoresTableOf(board.day) + " WHERE day = ? AND board = ? AND profile = ?",
+      board.day, board.code, call.player);
   if (!row->executeStep()) return std::nullopt;
   return Entry{row->getColumn("score").getInt(), row->getColumn("id").getInt64(),
                row->getColumn("record_id").getString()};
@@ -53,8 +53,8 @@ std::optional<Entry> OwnScore(const ScriptCall& call, const Board& board) {
 
 Json TopRows(Database& database, const Board& board) {
   const StatementLease row = database.Query(
-      "SELECT code, name, avatar, score, level, experience FROM scores JOIN accounts USING (profile) "
-      "WHERE day = ? AND board = ? ORDER BY score DESC, scores.id LIMIT ?",
+      "SELECT code, name, avatar, score, level, experience FROM " + ScoresTableOf(board.day) +
+          " AS scores JOIN accounts USING (profile) WHERE day = ? AND board = ? ORDER BY score DESC, scores.id LIMIT ?",
       board.day, board.code, kRowsOfABoard);
   Json rows = Json::array();
   while (row->executeStep()) {
@@ -92,13 +92,14 @@ Json PushLeaderboard(const ScriptCall& call) {
   RequireAccount(call);
   const std::optional<Entry> old = OwnScore(call, board);
   if (old && old->score >= score) return Json::object();
-  call.database.Execute("REPLACE INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)", board.day,
-                        board.code, call.player, score, record_id);
+  call.database.Execute(
+      "REPLACE INTO " + ScoresTableOf(board.day) + " (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, ?)",
+      board.day, board.code, call.player, score, record_id);
   // The old score's recorded game can no longer be read.
   if (old) {
     call.database.Execute(
         "DELETE FROM records WHERE profile = ?1 AND record_id = ?2 AND NOT EXISTS "
-        "(SELECT 1 FROM scores WHERE profile = ?1 AND record_id = ?2)",
+        "(SELECT 1 FROM all_scores WHERE profile = ?1 AND record_id = ?2)",
         call.player, old->record_id);
   }
   return Json::object();

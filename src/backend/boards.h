@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "backend/database.h"
 #include "backend/request.h"
 
 namespace talvocar::backend {
-
-/// The `day` of the scores on a board that never starts again.
-inline constexpr int kKeptForEver = -1;
 
 /// The last two digits of the boards that start empty each day.
 inline constexpr std::array<std::string_view, 3> kDailyBoards = {"21", "23", "31"};

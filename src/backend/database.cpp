@@ -15,6 +15,9 @@ constexpr int kBusyTimeoutMs = 1000;
 /// The write-ahead log is cut back to this once its pages are in the database, so that a burst of writes does not
 /// leave a large file behind.
 constexpr int kLogBytesKept = 4 * 1024 * 1024;
+/// The page cache while the tables are upgraded, and after, in KiB as SQLite counts a negative size.
+constexpr int kUpgradeCacheKiB = -512 * 1024;
+constexpr int kDefaultCacheKiB = -2000;
 
 // `day` counts UTC days since the Unix epoch. This is the first version of the tables; the upgrades below bring it,
 // or a file made by an older back-end, to the current one.
@@ -69,21 +72,55 @@ constexpr const char* kFirstSchema = R"sql(
     seed INTEGER NOT NULL);
 )sql";
 
+/// The tables of the daily scores, with the view of every score, and the daily rows of `scores` moved into them with
+/// their ids, which order the ties of a board.
+std::string DayTablesSchema() {
+  std::string schema;
+  std::string all = "CREATE VIEW all_scores AS SELECT id, board, day, profile, score, record_id FROM scores";
+  for (int slot = 0; slot < kDayTables; ++slot) {
+    const std::string table = ScoresTableOf(slot);
+    schema += OnTable(R"sql(
+      CREATE TABLE {table} (
+        id INTEGER PRIMARY KEY,
+        board TEXT NOT NULL,
+        day INTEGER NOT NULL,
+        profile INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        record_id TEXT NOT NULL,
+        UNIQUE (day, board, profile));
+      CREATE INDEX {table}_by_rank ON {table} (day, board, score DESC);
+      CREATE INDEX {table}_by_record ON {table} (profile, record_id);
+    )sql",
+                      table);
+    // By the days of each table, in the order of their ids.
+    schema += OnTable(
+        "INSERT INTO {table} SELECT id, board, day, profile, score, record_id FROM scores WHERE day >= 0 ", table);
+    schema += "AND day % " + std::to_string(kDayTables) + " = " + std::to_string(slot) + " ORDER BY id;\n";
+    all += OnTable(" UNION ALL SELECT id, board, day, profile, score, record_id FROM {table}", table);
+  }
+  return schema + "DELETE FROM scores WHERE day <> " + std::to_string(kKeptForEver) + ";\n" + all + ";\n";
+}
+
 /// The upgrade from each version to the next, in order. Columns that they add have a default, so that rows inserted
 /// with the older columns only are still sound.
-constexpr const char* kUpgrades[] = {
-    // 2: a token expires when unused for long; a null day is a token from before, whose first use dates it. A chosen
-    // nickname is unique without the blanks at its ends. A replaced score lets go of its recorded game.
-    R"sql(
+const std::vector<std::string>& Upgrades() {
+  static const std::vector<std::string> upgrades = {
+      // 2: a token expires when unused for long; a null day is a token from before, whose first use dates it. A chosen
+      // nickname is unique without the blanks at its ends. A replaced score lets go of its recorded game.
+      R"sql(
       ALTER TABLE sessions ADD COLUMN last_used_day INTEGER DEFAULT NULL;
       CREATE INDEX sessions_by_last_use ON sessions (last_used_day);
       DROP INDEX accounts_by_name;
       CREATE INDEX accounts_by_trimmed_name ON accounts (trim(name));
       CREATE INDEX scores_by_record ON scores (profile, record_id);
     )sql",
-};
+      // 3: the daily scores move to tables of their own, one for each day of a cycle.
+      DayTablesSchema(),
+  };
+  return upgrades;
+}
 
-constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kUpgrades));
+int SchemaVersion() { return 1 + static_cast<int>(Upgrades().size()); }
 
 /// Whether running `sql` may change the database, as SQLite judges it.
 bool MayWrite(sqlite3* connection, const std::string& sql) {
@@ -96,6 +133,25 @@ bool MayWrite(sqlite3* connection, const std::string& sql) {
 
 }  // namespace
 
+std::string ScoresTableOf(int day) {
+  return day == kKeptForEver ? "scores" : "day_scores_" + std::to_string(day % kDayTables);
+}
+
+std::string OnTable(std::string_view sql, const std::string& table) {
+  constexpr std::string_view kPlace = "{table}";
+  std::string text(sql);
+  for (auto place = text.find(kPlace); place != std::string::npos; place = text.find(kPlace, place + table.size())) {
+    text.replace(place, kPlace.size(), table);
+  }
+  return text;
+}
+
+std::vector<std::string> ScoresTables() {
+  std::vector<std::string> tables = {ScoresTableOf(kKeptForEver)};
+  for (int slot = 0; slot < kDayTables; ++slot) tables.push_back(ScoresTableOf(slot));
+  return tables;
+}
+
 bool MeansDamage(const SQLite::Exception& error) {
   // The statements are fixed, so a plain error means that a table or a column is missing.
   const int code = error.getErrorCode();
@@ -107,20 +163,28 @@ Database::Database(const std::filesystem::path& file, Tables tables)
                   kBusyTimeoutMs) {
   // A commit is in the log before it is acknowledged, so it outlives the process, yet it does not wait for the disk.
   connection_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  // A deleted row is still wiped from its page, which is written anyway, but a page that leaves the tree is not
+  // written again only to be wiped: emptying a day's table then frees its pages without writing them.
+  connection_.exec("PRAGMA secure_delete = FAST");
   connection_.exec("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
   if (tables == Tables::kReady) return;
   SQLite::Transaction transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
   auto version = static_cast<int>(Integer("PRAGMA user_version"));
-  if (version == kSchemaVersion) return;
-  if (version > kSchemaVersion) throw DamagedDatabase("made by a newer back-end");
+  const int current = SchemaVersion();
+  if (version == current) return;
+  if (version > current) throw DamagedDatabase("made by a newer back-end");
   if (version == 0) {
     if (HasRow("SELECT 1 FROM sqlite_master")) throw DamagedDatabase("not a database of this back-end");
     connection_.exec(kFirstSchema);
     version = 1;
   }
-  for (; version < kSchemaVersion; ++version) connection_.exec(kUpgrades[version - 1]);
-  connection_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  // An upgrade may move every row of a table: with a cache of the default size, it would write its pages out many
+  // times over.
+  connection_.exec("PRAGMA cache_size = " + std::to_string(kUpgradeCacheKiB));
+  for (; version < current; ++version) connection_.exec(Upgrades()[version - 1]);
+  connection_.exec("PRAGMA user_version = " + std::to_string(current));
   transaction.commit();
+  connection_.exec("PRAGMA cache_size = " + std::to_string(kDefaultCacheKiB));
 }
 
 StatementLease::StatementLease(StatementLease&& other) noexcept
@@ -162,21 +226,53 @@ void Database::WillWrite() const {
 }
 
 void Database::WatchScores() {
-  SQLite::Statement column(connection_, "SELECT cid, name FROM pragma_table_info('scores')");
-  while (column.executeStep()) {
-    const std::string name = column.getColumn(1).getString();
-    const int place = column.getColumn(0).getInt();
-    if (name == "day") day_column_ = place;
-    if (name == "board") board_column_ = place;
-    if (name == "score") score_column_ = place;
+  // The hook reads a change's columns by their places, which must then be the same in every table of scores.
+  SQLite::Statement column(connection_, "SELECT cid, name FROM pragma_table_info(?)");
+  for (const std::string& table : ScoresTables()) {
+    int day = -1;
+    int board = -1;
+    int score = -1;
+    column.bind(1, table);
+    while (column.executeStep()) {
+      const std::string name = column.getColumn(1).getString();
+      const int place = column.getColumn(0).getInt();
+      if (name == "day") day = place;
+      if (name == "board") board = place;
+      if (name == "score") score = place;
+    }
+    column.reset();
+    if (day < 0 || board < 0 || score < 0) throw DamagedDatabase("the scores lack a column");
+    if (table != ScoresTableOf(kKeptForEver) &&
+        (day != day_column_ || board != board_column_ || score != score_column_)) {
+      throw DamagedDatabase("the tables of scores differ");
+    }
+    day_column_ = day;
+    board_column_ = board;
+    score_column_ = score;
   }
-  if (day_column_ < 0 || board_column_ < 0 || score_column_ < 0) throw DamagedDatabase("the scores lack a column");
   sqlite3_preupdate_hook(connection_.getHandle(), NoteChange, this);
+}
+
+int Database::EmptyScoresTable(const std::string& table) {
+  // SQLite frees a table's pages at once only if no hook is to see its rows go; the caller forgets them instead.
+  sqlite3_preupdate_hook(connection_.getHandle(), nullptr, nullptr);
+  struct Watching {
+    Database& database;
+    ~Watching() { sqlite3_preupdate_hook(database.connection_.getHandle(), NoteChange, &database); }
+  } watching{*this};
+  WillWrite();
+  connection_.exec("DELETE FROM " + table);
+  return connection_.getChanges();
+}
+
+bool Database::IsScoresTable(const char* table) {
+  constexpr std::string_view kDayTablePrefix = "day_scores_";
+  return std::strcmp(table, "scores") == 0 || std::string_view(table).starts_with(kDayTablePrefix);
 }
 
 void Database::NoteChange(void* database, sqlite3* /*connection*/, int operation, const char* schema, const char* table,
                           long long old_id, long long new_id) {
-  if (std::strcmp(schema, "main") != 0 || std::strcmp(table, "scores") != 0) return;
+  if (std::strcmp(schema, "main") != 0 || !IsScoresTable(table)) return;
   auto& self = *static_cast<Database*>(database);
   if (operation != SQLITE_INSERT) self.NoteRow(false, old_id, sqlite3_preupdate_old);
   if (operation != SQLITE_DELETE) self.NoteRow(true, new_id, sqlite3_preupdate_new);

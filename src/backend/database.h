@@ -19,6 +19,24 @@ namespace talvocar::backend {
 /// The row of a player in the table `profiles`. It never leaves the back-end.
 using ProfileKey = std::int64_t;
 
+/// The `day` of the scores on a board that never starts again.
+inline constexpr int kKeptForEver = -1;
+
+/// The daily scores of each day are in one of this many tables, in turn, so that letting go of a day empties its table
+/// at once rather than deleting its rows from all over each index. They are more than the days kept, so that the table
+/// of a new day has been emptied a day or two before.
+inline constexpr int kDayTables = 10;
+
+/// The table of the scores of `day`: `scores` for the boards kept for ever, one of the tables of days for the others.
+/// Every table of scores has the same columns, in the same order; the view `all_scores` shows them all.
+std::string ScoresTableOf(int day);
+
+/// `sql` with every `{table}` in it replaced by `table`.
+std::string OnTable(std::string_view sql, const std::string& table);
+
+/// Every table of scores: `scores` first, then the tables of days.
+std::vector<std::string> ScoresTables();
+
 /// The file is not a sound database of this back-end, as opposed to one that is merely busy or out of reach.
 struct DamagedDatabase : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -81,7 +99,7 @@ class Database {
   /// The statement of `sql` with `values` bound in order. It is prepared once for this connection and used again; a
   /// text that is still in use, as by a query inside the loop over another's rows, gets a statement of its own.
   template <class... Values>
-  StatementLease Query(const char* sql, const Values&... values) {
+  StatementLease Query(std::string_view sql, const Values&... values) {
     StatementLease statement = Prepared(sql);
     [[maybe_unused]] int index = 0;
     (statement->bind(++index, values), ...);
@@ -89,18 +107,18 @@ class Database {
   }
 
   template <class... Values>
-  void Execute(const char* sql, const Values&... values) {
+  void Execute(std::string_view sql, const Values&... values) {
     Query(sql, values...)->exec();
   }
 
   template <class... Values>
-  bool HasRow(const char* sql, const Values&... values) {
+  bool HasRow(std::string_view sql, const Values&... values) {
     return Query(sql, values...)->executeStep();
   }
 
   /// The first value of a query that always gives a row.
   template <class... Values>
-  std::int64_t Integer(const char* sql, const Values&... values) {
+  std::int64_t Integer(std::string_view sql, const Values&... values) {
     const StatementLease row = Query(sql, values...);
     row->executeStep();
     return row->getColumn(0).getInt64();
@@ -116,8 +134,10 @@ class Database {
   /// read transaction it throws `WriteNeeded`, so that the script runs again from the start in a write transaction.
   void WillWrite() const;
 
-  /// From now on, notes every change of `scores` made through this connection.
+  /// From now on, notes every change of a table of scores made through this connection.
   void WatchScores();
+  /// Deletes every row of the table of scores `table` at once, in a write, without noting them, and gives how many.
+  int EmptyScoresTable(const std::string& table);
   /// The changes noted since the last call, in the order in which they were made.
   std::vector<ScoreChange> TakeScoreChanges() { return std::exchange(score_changes_, {}); }
 
@@ -138,6 +158,7 @@ class Database {
   };
 
   StatementLease Prepared(std::string_view sql);
+  static bool IsScoresTable(const char* table);
   static void NoteChange(void* database, sqlite3* connection, int operation, const char* schema, const char* table,
                          long long old_id, long long new_id);
   void NoteRow(bool added, std::int64_t id, int (*column)(sqlite3*, int, sqlite3_value**));

@@ -26,11 +26,11 @@ std::int64_t SeedOfToday(const ScriptCall& call) {
 
 /// The best of yesterday's free play whose own recorded game is stored, or null.
 Json Champion(const ScriptCall& call, const std::string& game) {
-  const StatementLease row = call.database.Query(
-      "SELECT data, avatar, name, seed, code, date FROM scores "
-      "JOIN records USING (profile, record_id) JOIN accounts USING (profile) "
-      "WHERE scores.day = ? AND board = ? AND game = ? ORDER BY score DESC, scores.id LIMIT 1",
-      call.today - 1, "LB" + game + "23", game);
+  const StatementLease row =
+      call.database.Query("SELECT data, avatar, name, seed, code, date FROM " + ScoresTableOf(call.today - 1) +
+                              " AS scores JOIN records USING (profile, record_id) JOIN accounts USING (profile) "
+                              "WHERE scores.day = ? AND board = ? AND game = ? ORDER BY score DESC, scores.id LIMIT 1",
+                          call.today - 1, "LB" + game + "23", game);
   if (!row->executeStep()) return nullptr;
   return {{"DATA", row->getColumn("data").getString()},        {"AVATAR", row->getColumn("avatar").getInt()},
           {"NAME", row->getColumn("name").getString()},        {"SEED", row->getColumn("seed").getInt()},
@@ -63,8 +63,9 @@ Json ToucheStart(const ScriptCall& call) {
   Request::Require(mode == "2" || mode == "3", "GAME");
   const std::string board = "LB" + game + mode + "1";
   Request::Require(call.request.Text("CODELB") == board, "CODELB");
-  const bool played = call.database.HasRow("SELECT 1 FROM scores WHERE day = ? AND board = ? AND profile = ?",
-                                           call.today, board, call.player);
+  const bool played = call.database.HasRow(
+      "SELECT 1 FROM " + ScoresTableOf(call.today) + " WHERE day = ? AND board = ? AND profile = ?", call.today, board,
+      call.player);
   return mode == "2" ? StartOfDuel(call, game, played) : StartOfDayGame(call, played);
 }
 
@@ -90,7 +91,7 @@ Json SavePartie(const ScriptCall& call) {
   // unary + keeps the search on the player's own few records, not on every record of the day.
   call.database.Execute(
       "DELETE FROM records WHERE profile = ?1 AND +game = ?2 AND +day = ?3 AND NOT EXISTS "
-      "(SELECT 1 FROM scores WHERE scores.profile = ?1 AND scores.record_id = records.record_id)",
+      "(SELECT 1 FROM all_scores AS scores WHERE scores.profile = ?1 AND scores.record_id = records.record_id)",
       call.player, game, call.today);
   call.database.Execute(
       "REPLACE INTO records (profile, record_id, game, day, date, seed, data) VALUES (?, ?, ?, ?, ?, ?, ?)",

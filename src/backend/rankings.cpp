@@ -107,18 +107,21 @@ void RankedBoard::RemoveBlock(std::size_t block) {
 
 void Rankings::Load(Database& database) {
   std::map<DayAndBoard, RankedBoard> boards;
-  // The index of ranks gives the rows in order, so that each board fills its blocks one after the other.
-  const StatementLease row =
-      database.Query("SELECT day, board, score, id FROM scores ORDER BY day, board, score DESC, id");
-  DayAndBoard current{0, ""};
-  RankedBoard* board = nullptr;
-  while (row->executeStep()) {
-    const int day = row->getColumn(0).getInt();
-    if (!board || day != current.first || current.second != row->getColumn(1).getText()) {
-      current = {day, row->getColumn(1).getString()};
-      board = &boards[current];
+  // A board's rows are all in one table, whose index of ranks gives them in order, so that each board fills its
+  // blocks one after the other.
+  for (const std::string& table : ScoresTables()) {
+    const StatementLease row =
+        database.Query("SELECT day, board, score, id FROM " + table + " ORDER BY day, board, score DESC, id");
+    DayAndBoard current{0, ""};
+    RankedBoard* board = nullptr;
+    while (row->executeStep()) {
+      const int day = row->getColumn(0).getInt();
+      if (!board || day != current.first || current.second != row->getColumn(1).getText()) {
+        current = {day, row->getColumn(1).getString()};
+        board = &boards[current];
+      }
+      board->Add(RankKey::Of(row->getColumn(2).getInt(), row->getColumn(3).getInt64()));
     }
-    board->Add(RankKey::Of(row->getColumn(2).getInt(), row->getColumn(3).getInt64()));
   }
   const std::unique_lock writing(lock_);
   boards_ = std::move(boards);
@@ -188,6 +191,19 @@ void Rankings::Apply(const std::vector<ScoreChange>& changes, std::uint64_t sett
     if (boards_.contains({change.day, change.board}) || settles_.erase({change.day, change.board}) == 0) continue;
     unmarked_settles_ = settles;
   }
+}
+
+void Rankings::ForgetDays(int first, int last) {
+  std::vector<RankedBoard> forgotten;
+  {
+    const std::unique_lock writing(lock_);
+    for (auto board = boards_.lower_bound({first, ""}); board != boards_.end() && board->first.first <= last;) {
+      forgotten.push_back(std::move(board->second));
+      settles_.erase(board->first);
+      board = boards_.erase(board);
+    }
+  }
+  // Their keys are freed here, without the lock, which requests are waiting for.
 }
 
 std::pair<std::size_t, std::size_t> Rankings::Extent() const {

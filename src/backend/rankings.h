@@ -79,6 +79,10 @@ class Rankings {
   /// without the other. To be called in the write turn, so that the rankings follow the commits in their order.
   void Commit(const std::vector<ScoreChange>& changes, const std::function<void()>& commit);
 
+  /// Drops the boards of the days from `first` to `last`, whose rows a write has deleted without noting them. No
+  /// request reads those days any more.
+  void ForgetDays(int first, int last);
+
   /// How many boards of how many days it holds, and what their keys take in bytes.
   std::pair<std::size_t, std::size_t> Extent() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <string>
 
 #include "backend/boards.h"
 
@@ -23,15 +24,50 @@ constexpr auto kPause = std::chrono::milliseconds(2);
 
 }  // namespace
 
-int ForgetSomeOldDays(Database& database, int today) {
+std::optional<OldTable> FindOldTable(Database& database, int today) {
+  for (const std::string& table : ScoresTables()) {
+    if (table == ScoresTableOf(kKeptForEver)) continue;
+    // Apart, each is a single step down an index that leads with the day; together they would read the whole table.
+    const StatementLease days =
+        database.Query(OnTable("SELECT (SELECT min(day) FROM {table}), (SELECT max(day) FROM {table})", table));
+    days->executeStep();
+    if (days->getColumn(0).isNull() || days->getColumn(1).getInt() >= today - kDaysKept) continue;
+    return OldTable{table, days->getColumn(0).getInt(), days->getColumn(1).getInt()};
+  }
+  return std::nullopt;
+}
+
+void ReadThrough(Database& database, const std::string& table) {
+  database.Integer("SELECT count(*) FROM " + table + " NOT INDEXED");
+  std::vector<std::string> indexes;
+  {
+    const StatementLease index = database.Query("SELECT name FROM pragma_index_list(?)", table);
+    while (index->executeStep()) indexes.push_back(index->getColumn(0).getString());
+  }
+  for (const std::string& index : indexes) {
+    database.Integer(OnTable("SELECT count(*) FROM {table} INDEXED BY ", table) + index);
+  }
+}
+
+LetGo ForgetSomeOldDays(Database& database, int today) {
+  if (const std::optional<OldTable> old = FindOldTable(database, today)) {
+    return {database.EmptyScoresTable(old->table), std::pair(old->first, old->last)};
+  }
+  // What is left are old rows beside rows of days that are kept, as in a table that a day reached again while the
+  // back-end stood still for days, and the recorded games.
   const int oldest = today - kDaysKept;
   const auto end = std::chrono::steady_clock::now() + kStepTime;
   int deleted = 0;
   int chunk = 0;
   do {
-    database.Execute("DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE day > ? AND day < ? LIMIT ?)",
-                     kKeptForEver, oldest, kScoresPerChunk);
-    chunk = database.connection().getChanges();
+    chunk = 0;
+    for (const std::string& table : ScoresTables()) {
+      database.Execute(
+          OnTable("DELETE FROM {table} WHERE id IN (SELECT id FROM {table} WHERE day > ? AND day < ? LIMIT ?)", table),
+          kKeptForEver, oldest, kScoresPerChunk);
+      chunk = database.connection().getChanges();
+      if (chunk > 0) break;
+    }
     if (chunk == 0) {
       database.Execute("DELETE FROM records WHERE rowid IN (SELECT rowid FROM records WHERE day < ? LIMIT ?)", oldest,
                        kRecordsPerChunk);
@@ -39,7 +75,7 @@ int ForgetSomeOldDays(Database& database, int today) {
     }
     deleted += chunk;
   } while (chunk > 0 && deleted < kMostRowsPerStep && std::chrono::steady_clock::now() < end);
-  return deleted;
+  return {deleted, std::nullopt};
 }
 
 void TokenUses::Note(const std::string& token_hash, int day) {

@@ -19,10 +19,32 @@ namespace talvocar::backend {
 /// Only yesterday is ever read again; the margin forgives a clock that was wrong for a while.
 inline constexpr int kDaysKept = 7;
 
-/// Deletes rows that are older than `kDaysKept` days before `today` for a few milliseconds, and at most a thousand,
-/// scores first, then recorded games. Gives how many it deleted, none once nothing is left. It does not matter where a
-/// killed run stopped.
-int ForgetSomeOldDays(Database& database, int today);
+/// A table of daily scores that holds days older than `kDaysKept` days before today and no later one, the first and
+/// the last of them.
+struct OldTable {
+  std::string table;
+  int first;
+  int last;
+};
+
+/// The first table of daily scores that holds only days that are no longer kept, if any.
+std::optional<OldTable> FindOldTable(Database& database, int today);
+
+/// Reads every page of `table` and of its indexes, so that emptying it under the write turn finds them in memory
+/// rather than on the disk, where a day that nobody read for a week may be.
+void ReadThrough(Database& database, const std::string& table);
+
+/// What one step of the clean-up let go of.
+struct LetGo {
+  int rows = 0;  ///< None once nothing old is left.
+  /// The first and last day of a table of scores that it emptied without noting its rows.
+  std::optional<std::pair<int, int>> emptied_days;
+};
+
+/// Lets go of rows that are older than `kDaysKept` days before `today`, in a write. A table of days that holds only
+/// old days is emptied at once. Other old scores, then recorded games, are deleted for a few milliseconds, and at most
+/// a thousand. It does not matter where a killed run stopped.
+LetGo ForgetSomeOldDays(Database& database, int today);
 
 /// The uses of tokens that requests noted, by hash, and that are not yet written: a token's first use of a day leaves
 /// its request a read, and the upkeep writes the uses later, many in one short write. Any thread may use it.

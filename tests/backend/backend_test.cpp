@@ -27,7 +27,7 @@ struct BackendTest : testing::Test {
   /// Every value of every table.
   std::string Dump() {
     std::string all;
-    for (const std::string table : {"profiles", "sessions", "accounts", "scores", "records", "seeds"}) {
+    for (const std::string table : {"profiles", "sessions", "accounts", "all_scores", "records", "seeds"}) {
       const StatementLease row = backend.database().Query(("SELECT * FROM " + table).c_str());
       while (row->executeStep()) {
         for (int column = 0; column < row->getColumnCount(); ++column) all += row->getColumn(column).getString() + '|';

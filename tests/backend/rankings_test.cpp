@@ -99,7 +99,7 @@ struct RankTest : testing::Test {
   /// One plus the rows ahead of the player's, as the database counts them.
   std::int64_t CountedRank(const std::string& board, const std::string& code, int day) {
     return backend->database().Integer(
-        "SELECT count(*) + 1 FROM scores AS own JOIN accounts USING (profile) JOIN scores AS other "
+        "SELECT count(*) + 1 FROM all_scores AS own JOIN accounts USING (profile) JOIN all_scores AS other "
         "ON other.day = own.day AND other.board = own.board "
         "AND (other.score > own.score OR other.score = own.score AND other.id < own.id) "
         "WHERE own.day = ? AND own.board = ? AND code = ?",
@@ -165,8 +165,10 @@ TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
   }
   // More old rows than one step deletes, from players who have gone.
   backend->database().Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
-      "INSERT INTO scores (board, day, profile, score, record_id) SELECT 'LB1123', ?1, 1000 + i, i % 50, '' FROM n; ",
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO " +
+          ScoresTableOf(Today()) +
+          " (board, day, profile, score, record_id) SELECT 'LB1123', ?1, 1000 + i, i % 50, '' "
+          "FROM n; ",
       Today());
   backend->database().Execute(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
@@ -176,13 +178,15 @@ TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
   backend = Open(false);
   const auto old_rows = [&] {
     return backend->database().Integer(
-        "SELECT (SELECT count(*) FROM scores WHERE day > ?1 AND day < ?2) + (SELECT count(*) FROM records WHERE day < "
+        "SELECT (SELECT count(*) FROM all_scores WHERE day > ?1 AND day < ?2) + (SELECT count(*) FROM records WHERE "
+        "day "
+        "< "
         "?2)",
         kKeptForEver, Today() - 7);
   };
   const auto boards_counted = [&] {
     return static_cast<std::size_t>(
-        backend->database().Integer("SELECT count(*) FROM (SELECT DISTINCT day, board FROM scores)"));
+        backend->database().Integer("SELECT count(*) FROM (SELECT DISTINCT day, board FROM all_scores)"));
   };
 
   now += days(8);
@@ -193,6 +197,7 @@ TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
 
   while (old_rows() == kOldRows && backend->StepUpkeep()) {
   }
+  EXPECT_EQ(old_rows(), 300) << "the old day's table is emptied in one step, and the recorded games go after it";
   EXPECT_GT(old_rows(), 0);
   EXPECT_LT(old_rows(), kOldRows);
   backend = Open(false);  // as after a kill: what is still old is found again
@@ -202,6 +207,27 @@ TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
   EXPECT_EQ(backend->rankings().Extent().first, 1U);
   EXPECT_EQ(boards_counted(), 1U);
   ExpectExactRanks(players, "LB1111", kKeptForEver);
+}
+
+TEST_F(RankTest, OldScoresInTheTableOfAKeptDayGoRowByRowAndLeaveItsScores) {
+  std::vector<WirePlayer> players;
+  for (int number = 0; number < 5; ++number) {
+    players.emplace_back(send, "id-" + std::to_string(number), CodeOf(number));
+    players.back().Push("LB1121", number % 2);
+  }
+  // A day that the clean-up missed, as after the back-end stood still, which today's table holds too.
+  const int missed = Today() - kDayTables;
+  backend->database().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) INSERT INTO " +
+          ScoresTableOf(Today()) +
+          " (board, day, profile, score, record_id) SELECT 'LB1121', ?1, 1000 + i, i, '' FROM n",
+      missed);
+  backend = Open();
+  EXPECT_EQ(backend->rankings().Extent().first, 2U);
+  backend->FinishUpkeep();
+  EXPECT_EQ(backend->database().Integer("SELECT count(*) FROM all_scores WHERE day = ?", missed), 0);
+  EXPECT_EQ(backend->rankings().Extent().first, 1U);
+  ExpectExactRanks(players, "LB1121", Today());
 }
 
 TEST_F(RankTest, RequestsFromManyThreadsAtOnceAgree) {

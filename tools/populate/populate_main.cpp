@@ -63,17 +63,22 @@ std::string CodeAt(int number) {
 
 /// The prepared statements, bound anew for each player.
 struct Inserts {
-  explicit Inserts(Database& database)
+  Inserts(Database& database, int today)
       : profile(database.connection(), "INSERT INTO profiles (public_id, anonymous_id_hash) VALUES (?, ?)"),
         account(database.connection(),
                 "INSERT INTO accounts (profile, entity_id, code, name, name_is_chosen, avatar, level, experience) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        score(database.connection(),
-              "INSERT INTO scores (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, '')") {}
+        kept_score(database.connection(), ScoreInsert(kKeptForEver)),
+        daily_score(database.connection(), ScoreInsert(today)) {}
+
+  static std::string ScoreInsert(int day) {
+    return "INSERT INTO " + ScoresTableOf(day) + " (day, board, profile, score, record_id) VALUES (?, ?, ?, ?, '')";
+  }
 
   SQLite::Statement profile;
   SQLite::Statement account;
-  SQLite::Statement score;
+  SQLite::Statement kept_score;
+  SQLite::Statement daily_score;
 };
 
 void Run(SQLite::Statement& statement) {
@@ -107,11 +112,13 @@ int AddPlayer(Database& database, Inserts& inserts, Chance& chance, int number, 
   for (const std::string_view board : kBoards) {
     const int score = chance.Below(kScoreSteps) * kScoreStep;
     if (board == kBoards.front()) first_score = score;
-    inserts.score.bind(1, IsDailyBoard(board) ? today : kKeptForEver);
-    inserts.score.bind(2, std::string(board));
-    inserts.score.bind(3, profile);
-    inserts.score.bind(4, score);
-    Run(inserts.score);
+    const bool daily = IsDailyBoard(board);
+    SQLite::Statement& insert = daily ? inserts.daily_score : inserts.kept_score;
+    insert.bind(1, daily ? today : kKeptForEver);
+    insert.bind(2, std::string(board));
+    insert.bind(3, profile);
+    insert.bind(4, score);
+    Run(insert);
   }
   return first_score;
 }
@@ -123,7 +130,7 @@ void Populate(const std::string& file, int players, std::ostream* logins) {
   database.connection().exec("PRAGMA synchronous = OFF; PRAGMA cache_size = -2000000");
   const int today = static_cast<int>(
       std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count());
-  Inserts inserts(database);
+  Inserts inserts(database, today);
   Chance chance(1);
   for (int first = 0; first < players; first += kPlayersPerTransaction) {
     SQLite::Transaction transaction(database.connection());
