@@ -138,6 +138,10 @@ void ConnectionPool::LetWritersOn() {
 }
 
 bool ConnectionPool::StartLogAgain(int copied) {
+  // A copy syncs the file only when it reaches the end of the log, which the readers seldom let it do under load: the
+  // pages that the copies wrote since are synced here, without the turn, or else the copy under the turn would sync
+  // them all, which took 18 ms at a time while a freshly copied database took the day's first writes.
+  if (!SyncFile()) return false;
   // Under the write turn no page is added: what is left to copy is what the last commits wrote since the copy above,
   // and the readers that still read from the log end within a moment. If more is left than a short sync writes, the
   // next copy, without the turn, takes it first.
@@ -160,6 +164,12 @@ bool ConnectionPool::StartLogAgain(int copied) {
   }
   LetWritersOn();
   return true;
+}
+
+bool ConnectionPool::SyncFile() {
+  sqlite3_file* file = nullptr;
+  sqlite3_file_control(copier_connection_->connection().getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  return file != nullptr && file->pMethods != nullptr && file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK;
 }
 
 ConnectionPool::LogFigures ConnectionPool::log_figures() const {

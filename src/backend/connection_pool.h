@@ -82,6 +82,8 @@ class ConnectionPool {
   bool CopyLog();
   /// Copies what is left of the log and starts it again, holding the write turn, if little is left beyond `copied`.
   bool StartLogAgain(int copied);
+  /// Writes the database file to the disk, as the copier's connection sees it; false if that failed.
+  bool SyncFile();
   /// Ends the writers' wait for a long log: it has started again, or the copy failed and they are to fail on their
   /// own.
   void LetWritersOn();

@@ -4,6 +4,8 @@
 
 #include "backend/connection_pool.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,28 +85,48 @@ TEST_F(DatabaseTest, ATextInUseGetsAStatementOfItsOwn) {
   EXPECT_TRUE(LogCopies()) << "the statement of its own closed too";
 }
 
-TEST(KeptMappings, AConnectionReadsWhatAnotherCopiedIntoTheFileWhetherItGrewOrNot) {
+TEST(KeptMappings, AConnectionReadsWhatAnotherCopiedIntoTheFileWhetherItGrewShrankOrNot) {
   ScratchFolder folder;
   ConnectionPool pool(folder / "db");
   const ConnectionPool::Lease reader = pool.Take();
   const ConnectionPool::Lease writer = pool.Take();
   const auto copy_log = [&] { (*writer).Query("PRAGMA wal_checkpoint(TRUNCATE)")->executeStep(); };
-  constexpr int kRows = 2000;
-  for (int round = 1; round <= 3; ++round) {
+  const auto size = [&] { return std::filesystem::file_size(folder / "db"); };
+  // Each round adds 2 MiB of games, more than a step of the file's growth.
+  const std::string game(std::size_t{20} * 1024, 'g');
+  constexpr int kGames = 100;
+  const auto add_games = [&](int round) {
     (*writer).Execute("BEGIN");
-    for (int row = 0; row < kRows; ++row) {
-      const std::string id = std::to_string(round) + '-' + std::to_string(row);
-      (*writer).Execute("INSERT INTO profiles (public_id, anonymous_id_hash) VALUES (?, ?)", id, "hash-" + id);
+    for (int profile = 0; profile < kGames; ++profile) {
+      (*writer).Execute(
+          "INSERT INTO records (profile, record_id, game, day, date, seed, data) "
+          "VALUES (?, ?, '11', 1, '1', 1, ?)",
+          profile, "round-" + std::to_string(round), game);
     }
     (*writer).Execute("COMMIT");
     copy_log();
-    EXPECT_EQ((*reader).Integer("SELECT count(*) FROM profiles"), round * kRows) << "the file grew";
-    (*writer).Execute("UPDATE profiles SET public_id = ? WHERE id = 1", "round-" + std::to_string(round));
+  };
+  // Reads every page of every game, through the mapping as far as it goes.
+  const auto whole_games = [&] { return (*reader).Integer("SELECT count(*) FROM records WHERE data = ?", game); };
+  for (int round = 1; round <= 3; ++round) {
+    EXPECT_EQ(whole_games(), (round - 1) * kGames);
+    const std::uintmax_t before = size();
+    add_games(round);
+    ASSERT_GT(size(), before);
+    EXPECT_EQ(whole_games(), round * kGames) << "the file grew";
+    (*writer).Execute("UPDATE records SET data = 'changed' WHERE profile = 0 AND record_id = 'round-1'");
     copy_log();
-    EXPECT_EQ((*reader).Integer("SELECT count(*) FROM profiles WHERE public_id = ?", "round-" + std::to_string(round)),
-              1)
-        << "the file kept its size";
+    EXPECT_EQ(whole_games(), round * kGames - 1) << "the file kept its size";
+    (*writer).Execute("UPDATE records SET data = ? WHERE profile = 0 AND record_id = 'round-1'", game);
   }
+  const std::uintmax_t before = size();
+  (*writer).Execute("DELETE FROM records");
+  (*writer).Execute("VACUUM");
+  copy_log();
+  ASSERT_LT(size(), before);
+  EXPECT_EQ(whole_games(), 0) << "the file shrank";
+  add_games(4);
+  EXPECT_EQ(whole_games(), kGames) << "and grew again";
 }
 
 }  // namespace
