@@ -28,9 +28,9 @@ constexpr const char* kConnectionSettings =
 /// 400 writes a second, runs at 5, 20 and 50 ms differed less than the shared disk did from one run to the next; 20 ms
 /// leaves a few hundred KiB to each copy, whose syncs take about a millisecond.
 constexpr auto kCopyPause = std::chrono::milliseconds(20);
-/// Pages in the log, 4 MiB, beyond which the copier takes the write turn to start it again: as much as the file keeps
-/// of the log once it starts again. A writer starts the log again by itself when it finds every page copied and no
-/// reader in the log, which the frequent copies make the rule; this is for a log that readers kept from starting.
+/// Pages in the log, 4 MiB, beyond which the copier takes the write turn to start it again. A writer starts the log
+/// again by itself when it finds every page copied and no reader in the log, which the frequent copies make the rule;
+/// this is for a log that readers kept from starting.
 constexpr int kLongLog = 1024;
 /// While it holds the write turn, the copier waits this long at a time for the readers that still read from the log,
 /// and at most `kMostReaderWaits` times: they end within a moment, and the writers should not wait longer.

@@ -12,9 +12,11 @@ namespace talvocar::backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
-/// The write-ahead log is cut back to this once its pages are in the database, so that a burst of writes does not
-/// leave a large file behind.
-constexpr int kLogBytesKept = 4 * 1024 * 1024;
+/// The write-ahead log is cut back to this once its pages are in the database, so that a burst of writes, such as an
+/// upgrade, does not leave a large file behind. More than the server lets the log hold, 32 MiB of pages with their
+/// headers: cutting it back is the first writer's, under the write turn, and on a disk that discards the freed blocks
+/// it waited for the disk hundreds of times a minute.
+constexpr int kLogBytesKept = 40 * 1024 * 1024;
 /// The page cache while the tables are upgraded, and after, in KiB as SQLite counts a negative size.
 constexpr int kUpgradeCacheKiB = -512 * 1024;
 constexpr int kDefaultCacheKiB = -2000;
