@@ -94,9 +94,9 @@ ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_p
     : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
   KeepMappings();
-  all_.push_back(Open(Database::Tables::kMakeOrUpgrade));
+  first_ = Open(Database::Tables::kMakeOrUpgrade);
   if (file_.empty()) {
-    free_.push_back(all_.back().get());
+    free_.push_back(first_.get());
     return;  // a database in memory has no log
   }
   copier_connection_ = Open(Database::Tables::kReady);

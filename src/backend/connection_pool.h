@@ -68,7 +68,7 @@ class ConnectionPool {
 
   /// The connection opened first, for use between requests. For a file, no lease lends it, so that a look through it
   /// never meets a request or the upkeep on another thread.
-  Database& first() { return *all_.front(); }
+  Database& first() { return *first_; }
 
   LogFigures log_figures() const;
 
@@ -95,6 +95,9 @@ class ConnectionPool {
   std::mutex write_turn_;
   std::mutex lock_;
   std::condition_variable returned_;
+  /// Apart from the others, which leases add to while it is looked at.
+  std::unique_ptr<Database> first_;
+  /// Every other connection, opened by a lease.
   std::vector<std::unique_ptr<Database>> all_;
   std::vector<Database*> free_;
 
