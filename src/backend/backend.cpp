@@ -1,7 +1,5 @@
 #include "backend/backend.h"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/scripts.h"
@@ -56,6 +54,32 @@ class ReadingOnly {
 
  private:
   Database& database_;
+};
+
+/// A transaction begun and ended by statements that the connection keeps, so that a request compiles neither of them
+/// again. Rolled back if it ends without a commit.
+class KeptTransaction {
+ public:
+  /// `begin` is the statement that begins it, deferred or immediate.
+  KeptTransaction(Database& database, const char* begin) : database_(database) { database_.Execute(begin); }
+  ~KeptTransaction() {
+    if (committed_) return;
+    try {
+      database_.Execute("ROLLBACK");
+    } catch (const SQLite::Exception&) {  // NOLINT(bugprone-empty-catch): a failed one was rolled back already
+    }
+  }
+  KeptTransaction(const KeptTransaction&) = delete;
+  KeptTransaction& operator=(const KeptTransaction&) = delete;
+
+  void commit() {
+    database_.Execute("COMMIT");
+    committed_ = true;
+  }
+
+ private:
+  Database& database_;
+  bool committed_ = false;
 };
 
 /// Runs a read again, a few times at most, while writes of the board that it counts commit during it; then it runs as
@@ -204,7 +228,7 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     // Noted before the transaction's snapshot, which its first read takes.
     const std::uint64_t moment = rankings_.Moment();
-    SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+    KeptTransaction transaction(database, "BEGIN DEFERRED");
     try {
       Json data = work(database, moment);
       transaction.commit();
@@ -220,7 +244,7 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
 Json Backend::Write(Database& database, const Work& work) {
   const std::unique_lock turn = connections_.TakeWriteTurn();
   database.TakeScoreChanges();  // what a refused write left behind was rolled back
-  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
+  KeptTransaction transaction(database, "BEGIN IMMEDIATE");
   // No write of scores commits while this one holds the turn, so the moment stays.
   Json data = work(database, rankings_.Moment());
   // Still in the write turn, so that the rankings follow the commits in their order.
