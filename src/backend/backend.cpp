@@ -93,7 +93,8 @@ Json ParseBody(const std::string& text) {
   return std::move(*body);
 }
 
-WireAnswer DataAnswer(const Json& data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})}; }
+/// Takes the data by value, so that the record around it moves it in rather than copying it.
+WireAnswer DataAnswer(Json data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", std::move(data)}})}; }
 
 }  // namespace
 
@@ -202,9 +203,9 @@ std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
   return Answering(request, [&](const Asked& asked) -> std::optional<WireAnswer> {
     if (asked.AlwaysWrites()) return std::nullopt;
     const ConnectionPool::Lease database = connections_.Take();
-    const std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
+    std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
     if (!data) return std::nullopt;
-    return DataAnswer(*data);
+    return DataAnswer(std::move(*data));
   });
 }
 
