@@ -114,19 +114,23 @@ void ConnectionLoop::Stop() {
 }
 
 void ConnectionLoop::Admit(Arrival arrival) {
-  {
-    const std::scoped_lock lock(handovers_mutex_);
-    arrivals_.push_back(std::move(arrival));
-  }
-  Wake(wake_);
+  HandOver([&] { arrivals_.push_back(std::move(arrival)); });
 }
 
 void ConnectionLoop::Deliver(ConnectionId id, WireAnswer answer) {
+  HandOver([&] { answers_.emplace_back(id, std::move(answer)); });
+}
+
+template <class Add>
+void ConnectionLoop::HandOver(const Add& add) {
+  bool first = false;
   {
     const std::scoped_lock lock(handovers_mutex_);
-    answers_.emplace_back(id, std::move(answer));
+    first = arrivals_.empty() && answers_.empty();
+    add();
   }
-  Wake(wake_);
+  // Behind another handover, the wake-up of the first is still to be taken, and the loop takes both.
+  if (first) Wake(wake_);
 }
 
 void ConnectionLoop::Run() {
@@ -168,6 +172,7 @@ void ConnectionLoop::OnEvent(ConnectionId key, std::uint32_t events) {
 
 void ConnectionLoop::TakeHandovers() {
   std::uint64_t count = 0;
+  // Before the handovers are taken: one that comes after them wakes the loop again.
   [[maybe_unused]] const ssize_t size = read(wake_.get(), &count, sizeof count);
   std::vector<Arrival> arrivals;
   std::vector<std::pair<ConnectionId, WireAnswer>> answers;

@@ -111,6 +111,9 @@ class ConnectionLoop {
   void OnEvent(ConnectionId key, std::uint32_t events);
 
   void Deliver(ConnectionId id, WireAnswer answer);
+  /// Runs `add` on the handovers, and wakes the loop unless a handover already waits: one wake-up for a batch.
+  template <class Add>
+  void HandOver(const Add& add);
   void TakeHandovers();
   void Take(Arrival arrival);
   void Read(ConnectionId id, Connection& connection);
