@@ -148,8 +148,10 @@ void ConnectionLoop::Watch(int fd, ConnectionId key, std::uint32_t events, int o
   epoll_ctl(epoll_.get(), operation, fd, &event);
 }
 
-void ConnectionLoop::WaitFor(const Connection& connection, std::uint32_t events, ConnectionId id) const {
+void ConnectionLoop::WaitFor(Connection& connection, std::uint32_t events, ConnectionId id) const {
+  if (connection.watched == events) return;
   Watch(connection.socket.get(), id, events);
+  connection.watched = events;
 }
 
 int ConnectionLoop::MillisecondsToFirstDeadline() const {
@@ -167,7 +169,9 @@ void ConnectionLoop::OnEvent(ConnectionId key, std::uint32_t events) {
   if (events & (EPOLLERR | EPOLLHUP)) return Close(key);
   if (connection.phase == Connection::Phase::kWriting) return Write(key, connection);
   if (connection.phase == Connection::Phase::kDraining) return Drain(key, connection);
-  if (connection.phase != Connection::Phase::kHandling) Read(key, connection);
+  // What the client sends before its answer waits in the socket until then.
+  if (connection.phase == Connection::Phase::kHandling) return WaitFor(connection, 0, key);
+  Read(key, connection);
 }
 
 void ConnectionLoop::TakeHandovers() {
@@ -289,7 +293,8 @@ void ConnectionLoop::Dispatch(ConnectionId id, Connection& connection) {
   Charge(id, connection);
   connection.phase = Connection::Phase::kHandling;
   SetDeadline(id, connection, std::nullopt);  // the handler's time is not the client's
-  WaitFor(connection, 0, id);
+  // Still watched for reading: a client seldom sends more before its answer, and then `OnEvent` stops the watch, so
+  // that most requests change it neither here nor after their answers.
   lanes_.Run(std::move(job));
 }
 
