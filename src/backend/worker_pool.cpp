@@ -1,5 +1,6 @@
 #include "backend/worker_pool.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace talvocar::backend {
@@ -26,32 +27,38 @@ void WorkerPool::Add(std::function<void()> job) {
   Worker* idle = nullptr;
   {
     const std::scoped_lock lock(mutex_);
-    if (idle_.empty()) {
-      jobs_.push_back(std::move(job));
-      return;
-    }
+    jobs_.push_back(std::move(job));
+    if (idle_.empty()) return;  // every worker is busy, and the first to end its job takes this one
     idle = idle_.back();
     idle_.pop_back();
-    idle->handed = std::move(job);
+    idle->idle = false;
   }
   idle->woken.notify_one();
+}
+
+std::function<void()> WorkerPool::Next(Worker& worker, std::unique_lock<std::mutex>& lock) {
+  while (!stopping_ && jobs_.empty()) {
+    if (!worker.idle) {
+      worker.idle = true;
+      idle_.push_back(&worker);
+    }
+    worker.woken.wait(lock);
+  }
+  if (worker.idle) {  // a job came before it was woken for one
+    worker.idle = false;
+    std::erase(idle_, &worker);
+  }
+  if (stopping_) return {};
+  std::function<void()> job = std::move(jobs_.front());
+  jobs_.pop_front();
+  return job;
 }
 
 void WorkerPool::Work(Worker& worker) {
   for (;;) {
     std::unique_lock lock(mutex_);
-    if (jobs_.empty()) {
-      idle_.push_back(&worker);
-      worker.woken.wait(lock, [&] { return stopping_ || worker.handed; });
-    }
-    if (stopping_) return;
-    std::function<void()> job;
-    if (worker.handed) {
-      job = std::exchange(worker.handed, {});
-    } else {
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-    }
+    const std::function<void()> job = Next(worker, lock);
+    if (!job) return;
     lock.unlock();
     job();
   }

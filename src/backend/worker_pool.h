@@ -22,19 +22,22 @@ class WorkerPool {
   void Add(std::function<void()> job);
 
  private:
-  /// A thread of the pool. A job is handed to it only while it waits, and it alone is woken for it, so that no other
-  /// thread wakes to find nothing and the threads do not queue on one lock as they wake.
+  /// A thread of the pool. Each waits on a condition of its own, so that a job wakes one idle worker alone, and no
+  /// other wakes to find nothing.
   struct Worker {
-    std::function<void()> handed;  ///< Empty until a job is handed to it; guarded by the pool's mutex.
+    bool idle = false;  ///< Whether it is among the idle ones; guarded by the pool's mutex.
     std::condition_variable woken;
     std::jthread thread;  // last, so that it ends before what it uses goes
   };
 
-  /// Runs the jobs that wait, and those handed to it while idle, until the pool stops.
+  /// Runs the jobs in turn until the pool stops.
   void Work(Worker& worker);
+  /// The next job, under `lock`; it waits for one while there is none. None once the pool stops.
+  std::function<void()> Next(Worker& worker, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::deque<std::function<void()>> jobs_;  ///< Only while no worker is idle.
+  /// Taken by whichever worker comes first, an idle one woken for it or one that has just ended a job.
+  std::deque<std::function<void()>> jobs_;
   /// The one that became idle last is woken first: it is the likeliest to be still in the caches.
   std::vector<Worker*> idle_;
   bool stopping_ = false;
