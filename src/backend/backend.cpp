@@ -1,7 +1,5 @@
 #include "backend/backend.h"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/scripts.h"
@@ -58,6 +56,32 @@ class ReadingOnly {
   Database& database_;
 };
 
+/// A transaction begun and ended by statements that the connection keeps, so that a request compiles neither of them
+/// again. Rolled back if it ends without a commit.
+class KeptTransaction {
+ public:
+  /// `begin` is the statement that begins it, deferred or immediate.
+  KeptTransaction(Database& database, const char* begin) : database_(database) { database_.Execute(begin); }
+  ~KeptTransaction() {
+    if (committed_) return;
+    try {
+      database_.Execute("ROLLBACK");
+    } catch (const SQLite::Exception&) {  // NOLINT(bugprone-empty-catch): a failed one was rolled back already
+    }
+  }
+  KeptTransaction(const KeptTransaction&) = delete;
+  KeptTransaction& operator=(const KeptTransaction&) = delete;
+
+  void commit() {
+    database_.Execute("COMMIT");
+    committed_ = true;
+  }
+
+ private:
+  Database& database_;
+  bool committed_ = false;
+};
+
 /// Runs a read again, a few times at most, while writes of the board that it counts commit during it; then it runs as
 /// a write.
 constexpr int kReadAttempts = 4;
@@ -69,7 +93,8 @@ Json ParseBody(const std::string& text) {
   return std::move(*body);
 }
 
-WireAnswer DataAnswer(const Json& data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", data}})}; }
+/// Takes the data by value, so that the record around it moves it in rather than copying it.
+WireAnswer DataAnswer(Json data) { return {kStatusOk, DumpJson({{"status", kStatusOk}, {"data", std::move(data)}})}; }
 
 }  // namespace
 
@@ -180,9 +205,9 @@ std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
   return Answering(request, [&](const Asked& asked) -> std::optional<WireAnswer> {
     if (asked.AlwaysWrites()) return std::nullopt;
     const ConnectionPool::Lease database = connections_.Take();
-    const std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
+    std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
     if (!data) return std::nullopt;
-    return DataAnswer(*data);
+    return DataAnswer(std::move(*data));
   });
 }
 
@@ -206,7 +231,7 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     // Noted before the transaction's snapshot, which its first read takes.
     const std::uint64_t moment = rankings_.Moment();
-    SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::DEFERRED);
+    KeptTransaction transaction(database, "BEGIN DEFERRED");
     try {
       Json data = work(database, moment);
       transaction.commit();
@@ -222,7 +247,7 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
 Json Backend::Write(Database& database, const Work& work) {
   const std::unique_lock turn = connections_.TakeWriteTurn();
   database.TakeScoreChanges();  // what a refused write left behind was rolled back
-  SQLite::Transaction transaction(database.connection(), SQLite::TransactionBehavior::IMMEDIATE);
+  KeptTransaction transaction(database, "BEGIN IMMEDIATE");
   // No write of scores commits while this one holds the turn, so the moment stays.
   Json data = work(database, rankings_.Moment());
   // Still in the write turn, so that the rankings follow the commits in their order.

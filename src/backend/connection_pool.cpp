@@ -111,6 +111,7 @@ ConnectionPool::~ConnectionPool() {
     stopping_ = true;
   }
   copy_wanted_.notify_one();
+  stop_wanted_.notify_one();
   copier_.join();
 }
 
@@ -192,7 +193,7 @@ void ConnectionPool::CopyLogs() {
     }
     waiting.lock();
     copy_due_ = copy_due_ || again;
-    if (copy_wanted_.wait_for(waiting, kCopyPause, [this] { return stopping_; })) return;
+    if (stop_wanted_.wait_for(waiting, kCopyPause, [this] { return stopping_; })) return;
   }
 }
 

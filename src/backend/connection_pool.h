@@ -103,6 +103,8 @@ class ConnectionPool {
 
   std::mutex copy_lock_;
   std::condition_variable copy_wanted_;
+  /// Apart from `copy_wanted_`, so that a commit does not wake the copier during its pause between two copies.
+  std::condition_variable stop_wanted_;
   bool copy_due_ = false;
   bool stopping_ = false;
   std::unique_ptr<Database> copier_connection_;

@@ -114,19 +114,23 @@ void ConnectionLoop::Stop() {
 }
 
 void ConnectionLoop::Admit(Arrival arrival) {
-  {
-    const std::scoped_lock lock(handovers_mutex_);
-    arrivals_.push_back(std::move(arrival));
-  }
-  Wake(wake_);
+  HandOver([&] { arrivals_.push_back(std::move(arrival)); });
 }
 
 void ConnectionLoop::Deliver(ConnectionId id, WireAnswer answer) {
+  HandOver([&] { answers_.emplace_back(id, std::move(answer)); });
+}
+
+template <class Add>
+void ConnectionLoop::HandOver(const Add& add) {
+  bool first = false;
   {
     const std::scoped_lock lock(handovers_mutex_);
-    answers_.emplace_back(id, std::move(answer));
+    first = arrivals_.empty() && answers_.empty();
+    add();
   }
-  Wake(wake_);
+  // Behind another handover, the wake-up of the first is still to be taken, and the loop takes both.
+  if (first) Wake(wake_);
 }
 
 void ConnectionLoop::Run() {
@@ -144,8 +148,10 @@ void ConnectionLoop::Watch(int fd, ConnectionId key, std::uint32_t events, int o
   epoll_ctl(epoll_.get(), operation, fd, &event);
 }
 
-void ConnectionLoop::WaitFor(const Connection& connection, std::uint32_t events, ConnectionId id) const {
+void ConnectionLoop::WaitFor(Connection& connection, std::uint32_t events, ConnectionId id) const {
+  if (connection.watched == events) return;
   Watch(connection.socket.get(), id, events);
+  connection.watched = events;
 }
 
 int ConnectionLoop::MillisecondsToFirstDeadline() const {
@@ -163,11 +169,14 @@ void ConnectionLoop::OnEvent(ConnectionId key, std::uint32_t events) {
   if (events & (EPOLLERR | EPOLLHUP)) return Close(key);
   if (connection.phase == Connection::Phase::kWriting) return Write(key, connection);
   if (connection.phase == Connection::Phase::kDraining) return Drain(key, connection);
-  if (connection.phase != Connection::Phase::kHandling) Read(key, connection);
+  // What the client sends before its answer waits in the socket until then.
+  if (connection.phase == Connection::Phase::kHandling) return WaitFor(connection, 0, key);
+  Read(key, connection);
 }
 
 void ConnectionLoop::TakeHandovers() {
   std::uint64_t count = 0;
+  // Before the handovers are taken: one that comes after them wakes the loop again.
   [[maybe_unused]] const ssize_t size = read(wake_.get(), &count, sizeof count);
   std::vector<Arrival> arrivals;
   std::vector<std::pair<ConnectionId, WireAnswer>> answers;
@@ -284,7 +293,8 @@ void ConnectionLoop::Dispatch(ConnectionId id, Connection& connection) {
   Charge(id, connection);
   connection.phase = Connection::Phase::kHandling;
   SetDeadline(id, connection, std::nullopt);  // the handler's time is not the client's
-  WaitFor(connection, 0, id);
+  // Still watched for reading: a client seldom sends more before its answer, and then `OnEvent` stops the watch, so
+  // that most requests change it neither here nor after their answers.
   lanes_.Run(std::move(job));
 }
 

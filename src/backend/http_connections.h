@@ -102,15 +102,20 @@ class ConnectionLoop {
     bool close_after_answer = false;
     std::size_t drained = 0;
     std::optional<Clock::time_point> deadline;
+    std::uint32_t watched = EPOLLIN;  ///< The events that epoll watches on its socket for.
   };
 
   void Run();
   void Watch(int fd, ConnectionId key, std::uint32_t events, int operation = EPOLL_CTL_MOD) const;
-  void WaitFor(const Connection& connection, std::uint32_t events, ConnectionId id) const;
+  /// Changes what epoll watches on the connection for, unless it watches for that already.
+  void WaitFor(Connection& connection, std::uint32_t events, ConnectionId id) const;
   int MillisecondsToFirstDeadline() const;
   void OnEvent(ConnectionId key, std::uint32_t events);
 
   void Deliver(ConnectionId id, WireAnswer answer);
+  /// Runs `add` on the handovers, and wakes the loop unless a handover already waits: one wake-up for a batch.
+  template <class Add>
+  void HandOver(const Add& add);
   void TakeHandovers();
   void Take(Arrival arrival);
   void Read(ConnectionId id, Connection& connection);

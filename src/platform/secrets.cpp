@@ -1,6 +1,7 @@
 #include "platform/secrets.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -18,6 +19,13 @@ std::string Hexadecimal(std::span<const unsigned char> bytes) {
   return text;
 }
 
+/// Fetched once for the process: fetching it for each hash, as the one-call digest does, takes locks that every thread
+/// shares.
+const EVP_MD* Sha256() {
+  static EVP_MD* const kind = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return kind;
+}
+
 }  // namespace
 
 std::string RandomUuid() {
@@ -33,7 +41,7 @@ std::string RandomUuid() {
 
 std::string HashSecret(std::string_view secret) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> hash{};
-  if (!SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), hash.data())) std::abort();
+  if (!Sha256() || !EVP_Digest(secret.data(), secret.size(), hash.data(), nullptr, Sha256(), nullptr)) std::abort();
   return Hexadecimal(hash);
 }
 
