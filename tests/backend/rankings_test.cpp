@@ -210,6 +210,7 @@ TEST_F(RankTest, TheWeeksCleanUpRunsApartFromTheSeedAndGoesOnAfterARestart) {
 }
 
 TEST_F(RankTest, OldScoresInTheTableOfAKeptDayGoRowByRowAndLeaveItsScores) {
+  backend = Open(false);
   std::vector<WirePlayer> players;
   for (int number = 0; number < 5; ++number) {
     players.emplace_back(send, "id-" + std::to_string(number), CodeOf(number));
@@ -222,7 +223,7 @@ TEST_F(RankTest, OldScoresInTheTableOfAKeptDayGoRowByRowAndLeaveItsScores) {
           ScoresTableOf(Today()) +
           " (board, day, profile, score, record_id) SELECT 'LB1121', ?1, 1000 + i, i, '' FROM n",
       missed);
-  backend = Open();
+  backend = Open(false);
   EXPECT_EQ(backend->rankings().Extent().first, 2U);
   backend->FinishUpkeep();
   EXPECT_EQ(backend->database().Integer("SELECT count(*) FROM all_scores WHERE day = ?", missed), 0);
