@@ -12,6 +12,9 @@ namespace talvocar::backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
+/// The names of the tables of scores: the one of the boards kept for ever, and the start of those of days.
+constexpr std::string_view kKeptScoresTable = "scores";
+constexpr std::string_view kDayTablePrefix = "day_scores_";
 /// The write-ahead log is cut back to this once its pages are in the database, so that a burst of writes, such as an
 /// upgrade, does not leave a large file behind. More than the server lets the log hold, 32 MiB of pages with their
 /// headers: cutting it back is the first writer's, under the write turn, and on a disk that discards the freed blocks
@@ -136,7 +139,8 @@ bool MayWrite(sqlite3* connection, const std::string& sql) {
 }  // namespace
 
 std::string ScoresTableOf(int day) {
-  return day == kKeptForEver ? "scores" : "day_scores_" + std::to_string(day % kDayTables);
+  return day == kKeptForEver ? std::string(kKeptScoresTable)
+                             : std::string(kDayTablePrefix) + std::to_string(day % kDayTables);
 }
 
 std::string OnTable(std::string_view sql, const std::string& table) {
@@ -257,19 +261,19 @@ void Database::WatchScores() {
 
 int Database::EmptyScoresTable(const std::string& table) {
   // SQLite frees a table's pages at once only if no hook is to see its rows go; the caller forgets them instead.
+  WillWrite();
   sqlite3_preupdate_hook(connection_.getHandle(), nullptr, nullptr);
   struct Watching {
     Database& database;
     ~Watching() { sqlite3_preupdate_hook(database.connection_.getHandle(), NoteChange, &database); }
   } watching{*this};
-  WillWrite();
   connection_.exec("DELETE FROM " + table);
   return connection_.getChanges();
 }
 
 bool Database::IsScoresTable(const char* table) {
-  constexpr std::string_view kDayTablePrefix = "day_scores_";
-  return std::strcmp(table, "scores") == 0 || std::string_view(table).starts_with(kDayTablePrefix);
+  const std::string_view name(table);
+  return name == kKeptScoresTable || name.starts_with(kDayTablePrefix);
 }
 
 void Database::NoteChange(void* database, sqlite3* /*connection*/, int operation, const char* schema, const char* table,
