@@ -138,7 +138,7 @@ Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
     : options_(std::move(options)),
       clock_(std::move(clock)),
       chance_(chance),
-      connections_(options_.database_file),
+      connections_(options_.database_file, ConnectionPool::kMostLogPages, options_.upgrade_heard),
       latest_day_(Today()),
       // A database in memory starts empty: only a file may hold days to let go, left by a run that ended.
       cleaned_day_(options_.database_file.empty() ? latest_day_.load() : latest_day_ - 1),

@@ -32,6 +32,8 @@ struct BackendOptions {
   /// The week's clean-up and the writing of tokens' uses run on a thread of the back-end's own; when false, only
   /// `FinishUpkeep` and `StepUpkeep` run them, for a test that looks at what the requests alone do.
   bool upkeep_by_itself = true;
+  /// Told before the tables of an older file are upgraded, which may take minutes.
+  UpgradeHeard upgrade_heard;
 };
 
 struct ScriptCall;

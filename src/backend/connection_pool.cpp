@@ -58,8 +58,8 @@ int WaitForReaders(void* /*unused*/, int waits) {
 
 }  // namespace
 
-std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables) {
-  auto database = std::make_unique<Database>(file_, tables);
+std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables, const UpgradeHeard& heard) {
+  auto database = std::make_unique<Database>(file_, tables, heard);
   database->connection().exec(kConnectionSettings);
   int growth = GrowthOf(file_);
   sqlite3_file_control(database->connection().getHandle(), "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
@@ -90,11 +90,11 @@ void ConnectionPool::WaitForShortLog() {
   log_started_.wait(looking, [this] { return log_pages_ < long_log_pages_; });
 }
 
-ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages)
+ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages, const UpgradeHeard& heard)
     : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
   KeepMappings();
-  first_ = Open(Database::Tables::kMakeOrUpgrade);
+  first_ = Open(Database::Tables::kMakeOrUpgrade, heard);
   if (file_.empty()) {
     free_.push_back(first_.get());
     return;  // a database in memory has no log

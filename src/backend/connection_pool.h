@@ -45,9 +45,10 @@ class ConnectionPool {
     int starts_in_turn = 0;       ///< How many times the copier held the write turn to start the log again.
   };
 
-  /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does. The log holds at most
-  /// about `most_log_pages`.
-  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages);
+  /// Opens the first connection, which makes or upgrades the tables, telling `heard` of an upgrade before it begins;
+  /// throws as `Database` does. The log holds at most about `most_log_pages`.
+  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages,
+                          const UpgradeHeard& heard = {});
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -73,7 +74,7 @@ class ConnectionPool {
   LogFigures log_figures() const;
 
  private:
-  std::unique_ptr<Database> Open(Database::Tables tables);
+  std::unique_ptr<Database> Open(Database::Tables tables, const UpgradeHeard& heard = {});
   /// Told by SQLite after each commit of how many pages the log holds.
   static int NoteLog(void* pool, sqlite3* connection, const char* schema, int pages);
   void Return(Database& database);

@@ -164,7 +164,15 @@ bool MeansDamage(const SQLite::Exception& error) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-Database::Database(const std::filesystem::path& file, Tables tables)
+std::chrono::seconds UpgradeTimeFor(std::int64_t players) {
+  // The upgrade from version 2 to 3, which moves every daily score, took at most this long for this many players; a
+  // file's time grows with its scores, which grow with its players.
+  constexpr std::int64_t kMeasuredPlayers = 1'423'656;
+  constexpr std::int64_t kMeasuredSeconds = 92;
+  return std::chrono::seconds((players * kMeasuredSeconds + kMeasuredPlayers - 1) / kMeasuredPlayers);
+}
+
+Database::Database(const std::filesystem::path& file, Tables tables, const UpgradeHeard& heard)
     : connection_(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   kBusyTimeoutMs) {
   // A commit is in the log before it is acknowledged, so it outlives the process, yet it does not wait for the disk.
@@ -183,6 +191,8 @@ Database::Database(const std::filesystem::path& file, Tables tables)
     if (HasRow("SELECT 1 FROM sqlite_master")) throw DamagedDatabase("not a database of this back-end");
     connection_.exec(kFirstSchema);
     version = 1;
+  } else if (heard) {
+    heard({version, current, Integer("SELECT count(*) FROM profiles")});
   }
   // An upgrade may move every row of a table: with a cache of the default size, it would write its pages out many
   // times over.

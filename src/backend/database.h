@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,6 +44,18 @@ struct DamagedDatabase : std::runtime_error {
 };
 
 bool MeansDamage(const SQLite::Exception& error);
+
+/// An upgrade of the tables, told before it begins: for many players it takes a minute or more, and a stop before it
+/// ends leaves the file as it was, to be upgraded from the start again.
+struct Upgrade {
+  int from_version;
+  int to_version;
+  std::int64_t players;
+};
+using UpgradeHeard = std::function<void(const Upgrade&)>;
+
+/// About how long the upgrade of a file of so many players takes at most, as measured with scripts/bench-server.
+std::chrono::seconds UpgradeTimeFor(std::int64_t players);
 
 /// Thrown by `Database::WillWrite` during a read transaction: the request then runs again as a write.
 struct WriteNeeded {};
@@ -90,8 +103,9 @@ class Database {
     kReady,          ///< Leaves them as another connection has made them: it waits for no writer.
   };
 
-  /// Opens `file`. An empty path gives a database in memory.
-  explicit Database(const std::filesystem::path& file, Tables tables = Tables::kMakeOrUpgrade);
+  /// Opens `file`. An empty path gives a database in memory. `heard` is told of an upgrade before it begins.
+  explicit Database(const std::filesystem::path& file, Tables tables = Tables::kMakeOrUpgrade,
+                    const UpgradeHeard& heard = {});
   /// The hook that notes changes knows this object by its address.
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

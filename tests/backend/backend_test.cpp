@@ -426,8 +426,14 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   WallTime now = WallTime(days(20'000)) + 12h;
   Chance chance{1};
   std::optional<Backend> backend;
+  std::vector<Upgrade> told;
+  const UpgradeHeard heard = [&](const Upgrade& upgrade) { told.push_back(upgrade); };
   backend.emplace(
-      BackendOptions{.database_file = folder / "old.db"}, [&] { return now; }, chance);
+      BackendOptions{.database_file = folder / "old.db", .upgrade_heard = heard}, [&] { return now; }, chance);
+  ASSERT_EQ(told.size(), 1U) << "told once, before it began";
+  EXPECT_EQ(told[0].from_version, 1);
+  EXPECT_EQ(told[0].to_version, 3);
+  EXPECT_EQ(told[0].players, 2) << "the players of the file";
   const WirePlayer::Send send = [&](const WireRequest& request) { return backend->Handle(request); };
 
   WirePlayer eve(send, "password-of-EE55E");
@@ -446,7 +452,8 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   EXPECT_EQ(third.Board("LB1111")["TAB"][0][0], "EE55E");
 
   backend.emplace(
-      BackendOptions{.database_file = folder / "old.db"}, [&] { return now; }, chance);
+      BackendOptions{.database_file = folder / "old.db", .upgrade_heard = heard}, [&] { return now; }, chance);
+  EXPECT_EQ(told.size(), 1U) << "an upgraded file is not upgraded again";
   now += days(kDefaultTokenDays + 1);
   EXPECT_EQ(eve.Post("GETSEED", Json::object()).status, 401) << "its first use dated the old token";
 }
