@@ -304,12 +304,18 @@ class Proxy : public testing::Test {
     port_ = FreePort();
     std::ofstream(Scratch("site.conf")) << LoopbackSite();
     const std::string folder = scratch_.path().string();
-    std::ofstream(Scratch("nginx.conf"))  //
-        << "daemon off;\nmaster_process off;\nerror_log stderr notice;\npid " << folder << "/nginx.pid;\n"
-        << "events {}\nhttp {\n  access_log " << folder << "/access.log;\n"
-        << "  client_body_temp_path " << folder << "/body;\n  proxy_temp_path " << folder << "/proxy;\n"
-        << "  fastcgi_temp_path " << folder << "/fastcgi;\n  uwsgi_temp_path " << folder << "/uwsgi;\n"
-        << "  scgi_temp_path " << folder << "/scgi;\n  include " << folder << "/site.conf;\n}\n";
+    {
+      std::ofstream config(Scratch("nginx.conf"));
+      config << "daemon off;\nmaster_process off;\nerror_log stderr notice;\npid " << folder << "/nginx.pid;\n"
+             << "events {}\nhttp {\n  access_log " << folder << "/access.log;\n"
+             << "  client_body_temp_path " << folder << "/body;\n  proxy_temp_path " << folder << "/proxy;\n"
+             << "  fastcgi_temp_path " << folder << "/fastcgi;\n  uwsgi_temp_path " << folder << "/uwsgi;\n"
+             << "  scgi_temp_path " << folder << "/scgi;\n";
+      // What nginx says of requests goes to a file: nothing reads its pipe once it has started, and a full pipe would
+      // stop it. Only its start goes to the pipe, where this function waits for it.
+      config << "  error_log " << folder << "/error.log notice;\n";
+      config << "  include " << folder << "/site.conf;\n}\n";
+    }
     ASSERT_FALSE(testing::Test::HasFailure());
     nginx_process_.setReadChannel(QProcess::StandardError);
     nginx_process_.start(nginx_, {"-p", PathOf(scratch_.path()) + "/", "-c", PathOf(Scratch("nginx.conf"))});
