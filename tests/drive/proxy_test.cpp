@@ -538,6 +538,14 @@ TEST_F(Proxy, AnswersWhatItRefusesItselfInTheWireForm) {
       {"the refusals' own path", "GET /refused HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 404},
       {"a request line too long", "POST /v1/" + filler + " HTTP/1.1\r\nHost: localhost\r\n\r\n", 414},
       {"a header too long", "POST /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + filler + "\r\n\r\n", 431},
+      {"TRACE, which nginx refuses before it looks at the path",
+       "TRACE /v1/sign-in HTTP/1.1\r\nHost: localhost\r\n\r\n", 405},
+      {"CONNECT", "CONNECT /v2/sign-in HTTP/1.1\r\nHost: localhost\r\n\r\n", 405},
+      {"GET to the server's path", "GET /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"HEAD elsewhere", "HEAD /v2/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"OPTIONS", "OPTIONS /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"a broken chunked body to a path that is not the server's, which nginx drops as it refuses the path",
+       "POST /v2/sign-in HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
   };
   for (const auto& [what, request, status] : cases) {
     const std::string answer = RawAnswer(request);
@@ -546,6 +554,10 @@ TEST_F(Proxy, AnswersWhatItRefusesItselfInTheWireForm) {
     EXPECT_THAT(answer.substr(0, body), testing::StartsWith("HTTP/1.1 " + std::to_string(status) + " ")) << what;
     EXPECT_THAT(answer.substr(0, body + 2), HasSubstr("\r\nContent-Type: application/json\r\n")) << what;
     const std::string text = answer.substr(body + 4);
+    if (request.startsWith("HEAD ")) {
+      EXPECT_EQ(text, "") << what << ": the answer to HEAD is a head alone";
+      continue;
+    }
     const Json refusal = Json::parse(text, nullptr, false);
     EXPECT_TRUE(refusal.is_object() && refusal.value("status", 0) == status && refusal.contains("reason"))
         << what << ": " << text;
