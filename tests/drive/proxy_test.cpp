@@ -35,6 +35,9 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kPatienceMs = 30'000;  ///< For any one answer of a program.
+constexpr int kBurst = 200;          ///< The requests that the site lets one client send at once.
+/// The header in which a request of this test names the address that nginx is to take for its peer's.
+constexpr const char* kClaimedAddress = "X-Test-Address";
 
 /// Where a program is installed, or nothing. nginx lives in sbin, which a user's PATH may lack.
 QString Installed(const char* name) {
@@ -304,12 +307,21 @@ class Proxy : public testing::Test {
     port_ = FreePort();
     std::ofstream(Scratch("site.conf")) << LoopbackSite();
     const std::string folder = scratch_.path().string();
-    std::ofstream(Scratch("nginx.conf"))  //
-        << "daemon off;\nmaster_process off;\nerror_log stderr notice;\npid " << folder << "/nginx.pid;\n"
-        << "events {}\nhttp {\n  access_log " << folder << "/access.log;\n"
-        << "  client_body_temp_path " << folder << "/body;\n  proxy_temp_path " << folder << "/proxy;\n"
-        << "  fastcgi_temp_path " << folder << "/fastcgi;\n  uwsgi_temp_path " << folder << "/uwsgi;\n"
-        << "  scgi_temp_path " << folder << "/scgi;\n  include " << folder << "/site.conf;\n}\n";
+    {
+      std::ofstream config(Scratch("nginx.conf"));
+      config << "daemon off;\nmaster_process off;\nerror_log stderr notice;\npid " << folder << "/nginx.pid;\n"
+             << "events {}\nhttp {\n  access_log " << folder << "/access.log;\n"
+             << "  client_body_temp_path " << folder << "/body;\n  proxy_temp_path " << folder << "/proxy;\n"
+             << "  fastcgi_temp_path " << folder << "/fastcgi;\n  uwsgi_temp_path " << folder << "/uwsgi;\n"
+             << "  scgi_temp_path " << folder << "/scgi;\n";
+      // What nginx says of requests goes to a file: nothing reads its pipe once it has started, and a full pipe would
+      // stop it. Only its start goes to the pipe, where this function waits for it.
+      config << "  error_log " << folder << "/error.log notice;\n";
+      // Every request of this test comes from 127.0.0.1, and no address is to be added to a network device. So a
+      // request may claim another address, which nginx then takes for the peer's, and which the site's limits count.
+      config << "  set_real_ip_from 127.0.0.1;\n  real_ip_header " << kClaimedAddress << ";\n";
+      config << "  include " << folder << "/site.conf;\n}\n";
+    }
     ASSERT_FALSE(testing::Test::HasFailure());
     nginx_process_.setReadChannel(QProcess::StandardError);
     nginx_process_.start(nginx_, {"-p", PathOf(scratch_.path()) + "/", "-c", PathOf(Scratch("nginx.conf"))});
@@ -328,18 +340,69 @@ class Proxy : public testing::Test {
     return file.readAll().toStdString();
   }
 
-  /// What nginx answers to these bytes over TLS, whole, once it has closed the connection.
-  std::string RawAnswer(const QByteArray& request) {
-    QSslSocket socket;
+  /// Opens a TLS connection to the proxy that trusts its certificate. False, with the reason, if that fails.
+  testing::AssertionResult Connect(QSslSocket& socket) const {
     QSslConfiguration tls = socket.sslConfiguration();
     tls.setCaCertificates(QSslCertificate::fromPath(PathOf(Scratch("proxy.pem"))));
     socket.setSslConfiguration(tls);
     socket.connectToHostEncrypted("127.0.0.1", port_);
-    if (!socket.waitForEncrypted(kPatienceMs)) return "no TLS: " + socket.errorString().toStdString();
+    if (socket.waitForEncrypted(kPatienceMs)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no TLS: " << socket.errorString().toStdString();
+  }
+
+  /// What nginx answers to these bytes over TLS, whole, once it has closed the connection.
+  std::string RawAnswer(const QByteArray& request) {
+    QSslSocket socket;
+    if (const auto connected = Connect(socket); !connected) return connected.message();
     socket.write(request);
     QByteArray answer;
     while (socket.waitForReadyRead(kPatienceMs)) answer += socket.readAll();
     return (answer + socket.readAll()).toStdString();
+  }
+
+  /// Of `requests` sent one after another on one connection, as from the `claimed` address, how many nginx lets
+  /// through to the server rather than refusing them 429.
+  int LetThrough(const std::string& claimed, int requests) {
+    QSslSocket socket;
+    if (const auto connected = Connect(socket); !connected) {
+      ADD_FAILURE() << connected.message();
+      return 0;
+    }
+    const QByteArray request =
+        QByteArray::fromStdString("POST /v1/scripts/GETSEED HTTP/1.1\r\nHost: localhost\r\n" +
+                                  std::string(kClaimedAddress) + ": " + claimed + "\r\nContent-Length: 2\r\n\r\n{}");
+    int let_through = 0;
+    QByteArray received;
+    for (int sent = 0; sent < requests; ++sent) {
+      socket.write(request);
+      int status = 0;
+      while ((status = TakeAnswer(received)) == 0) {
+        if (!socket.waitForReadyRead(kPatienceMs)) {
+          ADD_FAILURE() << claimed << ": no answer to request " << sent + 1 << " of " << requests;
+          return let_through;
+        }
+        received += socket.readAll();
+      }
+      let_through += status != 429;
+    }
+    return let_through;
+  }
+
+  /// The status of the answer at the front of `received`, which is then taken away; 0 while it is not whole.
+  static int TakeAnswer(QByteArray& received) {
+    const qsizetype head_end = received.indexOf("\r\n\r\n");
+    if (head_end < 0) return 0;
+    const QByteArray head = received.left(head_end + 2).toLower();
+    constexpr std::string_view kLength = "\r\ncontent-length:";
+    const qsizetype name_at = head.indexOf(kLength.data());  // every answer that these requests get has a length
+    const qsizetype value_at = name_at + static_cast<qsizetype>(kLength.size());
+    const qsizetype body_size =
+        name_at < 0 ? 0 : head.mid(value_at, head.indexOf('\r', value_at) - value_at).trimmed().toInt();
+    const qsizetype size = head_end + 4 + body_size;
+    if (received.size() < size) return 0;
+    const int status = received.mid(received.indexOf(' ') + 1, 3).toInt();
+    received.remove(0, size);
+    return status;
   }
 
   std::filesystem::path Scratch(const std::string& name) const { return scratch_.path() / name; }
@@ -410,7 +473,6 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
       << "the proxy refused it, not the server, and in the server's form";
   EXPECT_EQ(status_of("{}"), 401) << "what is let through reaches the server";
 
-  constexpr int kBurst = 200;  // as the site allows one address
   int let_through = 0;
   int refused = 0;
   std::string refusal;
@@ -426,6 +488,21 @@ TEST_F(Proxy, HoldsTheBodyLimitAndLetsABurstThroughBeforeItRefuses) {
   EXPECT_GE(let_through, kBurst);
   EXPECT_GT(refused, 0);
   EXPECT_THAT(refusal, HasSubstr(R"("status":429)"));
+}
+
+TEST_F(Proxy, CountsAnIpv6ClientByItsFirst64Bits) {
+  // The /64 holds zero bytes and a newline's, which the site's key must take as it takes any other byte.
+  int let_through = 0;
+  for (const char* address : {"2001:db8:0:a::", "2001:db8:0:a::1", "2001:db8:0:a:a00::a", "2001:db8:0:a:ffff::"}) {
+    let_through += LetThrough(address, kBurst / 2);
+  }
+  EXPECT_GE(let_through, kBurst);
+  EXPECT_LT(let_through, 2 * kBurst) << "four addresses of one /64 share its limit, as one address would";
+  EXPECT_EQ(LetThrough("2001:db8:0:b::1", kBurst), kBurst) << "another /64 has a share of its own";
+  // An IPv4 client that reaches an IPv6 socket of nginx bears an address of ::ffff:0:0/96.
+  for (const char* address : {"::ffff:10.0.0.1", "::ffff:10.0.0.2"}) {
+    EXPECT_EQ(LetThrough(address, kBurst), kBurst) << address << " counts by its whole IPv4 address";
+  }
 }
 
 TEST_F(Proxy, KeepsItsConnectionsToTheServerFromRequestToRequest) {
@@ -461,6 +538,14 @@ TEST_F(Proxy, AnswersWhatItRefusesItselfInTheWireForm) {
       {"the refusals' own path", "GET /refused HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 404},
       {"a request line too long", "POST /v1/" + filler + " HTTP/1.1\r\nHost: localhost\r\n\r\n", 414},
       {"a header too long", "POST /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + filler + "\r\n\r\n", 431},
+      {"TRACE, which nginx refuses before it looks at the path",
+       "TRACE /v1/sign-in HTTP/1.1\r\nHost: localhost\r\n\r\n", 405},
+      {"CONNECT", "CONNECT /v2/sign-in HTTP/1.1\r\nHost: localhost\r\n\r\n", 405},
+      {"GET to the server's path", "GET /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"HEAD elsewhere", "HEAD /v2/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"OPTIONS", "OPTIONS /v1/sign-in HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", 405},
+      {"a broken chunked body to a path that is not the server's, which nginx drops as it refuses the path",
+       "POST /v2/sign-in HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
   };
   for (const auto& [what, request, status] : cases) {
     const std::string answer = RawAnswer(request);
@@ -469,6 +554,10 @@ TEST_F(Proxy, AnswersWhatItRefusesItselfInTheWireForm) {
     EXPECT_THAT(answer.substr(0, body), testing::StartsWith("HTTP/1.1 " + std::to_string(status) + " ")) << what;
     EXPECT_THAT(answer.substr(0, body + 2), HasSubstr("\r\nContent-Type: application/json\r\n")) << what;
     const std::string text = answer.substr(body + 4);
+    if (request.startsWith("HEAD ")) {
+      EXPECT_EQ(text, "") << what << ": the answer to HEAD is a head alone";
+      continue;
+    }
     const Json refusal = Json::parse(text, nullptr, false);
     EXPECT_TRUE(refusal.is_object() && refusal.value("status", 0) == status && refusal.contains("reason"))
         << what << ": " << text;
