@@ -1,15 +1,35 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <thread>
 #include <vector>
 
 #include "backend/database.h"
 
 namespace talvocar::backend {
+
+/// Whether any connection to one file has found it damaged. Once it has, the file stays so for this run: whatever is
+/// written could not be read again, so no write is to be acknowledged until the file is mended.
+class DamageWatch {
+ public:
+  /// The first finding is told on `report`, unless that is null.
+  DamageWatch(std::filesystem::path file, std::ostream* report) : file_(std::move(file)), report_(report) {}
+
+  /// Notes the damage that `error` reports, if it does; true then.
+  bool Note(const SQLite::Exception& error);
+  /// A load of one flag, for every write.
+  bool seen() const { return seen_.load(std::memory_order_relaxed); }
+
+ private:
+  std::filesystem::path file_;
+  std::ostream* report_;
+  std::atomic<bool> seen_ = false;
+};
 
 /// Connections to one database, each lent to one request at a time, so that requests read side by side. A database in
 /// memory cannot be shared between connections: it has one, which requests take in turn.
@@ -46,8 +66,9 @@ class ConnectionPool {
   };
 
   /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does. The log holds at most
-  /// about `most_log_pages`.
-  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages);
+  /// about `most_log_pages`. Damage that a connection finds is told on `report`, unless that is null.
+  explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages,
+                          std::ostream* report = nullptr);
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -72,6 +93,10 @@ class ConnectionPool {
 
   LogFigures log_figures() const;
 
+  /// For the requests and the upkeep to note what they find; the copier of the log notes its own.
+  DamageWatch& damage() { return damage_; }
+  const DamageWatch& damage() const { return damage_; }
+
  private:
   std::unique_ptr<Database> Open(Database::Tables tables);
   /// Told by SQLite after each commit of how many pages the log holds.
@@ -89,6 +114,7 @@ class ConnectionPool {
   void LetWritersOn();
 
   std::filesystem::path file_;
+  DamageWatch damage_;
   int most_log_pages_;
   /// Beyond it the copier starts the log again itself.
   int long_log_pages_;

@@ -164,6 +164,12 @@ bool MeansDamage(const SQLite::Exception& error) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+bool ReportsDamage(const SQLite::Exception& error) {
+  // The primary code, whether the error carries it alone or extended.
+  const int code = error.getErrorCode() & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 Database::Database(const std::filesystem::path& file, Tables tables)
     : connection_(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   kBusyTimeoutMs) {

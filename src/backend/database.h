@@ -42,7 +42,12 @@ struct DamagedDatabase : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// On opening: the file is damaged, or lacks a table or a column that this back-end's statements name.
 bool MeansDamage(const SQLite::Exception& error);
+
+/// Once the tables are open: pages of the file are damaged. A plain error is no damage here, nor a full disk or a
+/// failed read, which pass.
+bool ReportsDamage(const SQLite::Exception& error);
 
 /// Thrown by `Database::WillWrite` during a read transaction: the request then runs again as a write.
 struct WriteNeeded {};

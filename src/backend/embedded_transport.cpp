@@ -20,7 +20,10 @@ WireAnswer EmbeddedTransport::Answer(const WireRequest& request) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       if (!backend_) Open();
-      return backend_->Handle(request);
+      WireAnswer answer = backend_->Handle(request);
+      // Damage that the request met, or the upkeep or the copier of the log before it, is answered as any other.
+      if (!backend_->damaged()) return answer;
+      StartAfresh();
     } catch (const DamagedDatabase&) {
       StartAfresh();
     } catch (const SQLite::Exception& error) {

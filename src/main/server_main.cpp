@@ -11,6 +11,7 @@
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
+#include "backend/mapped_faults.h"
 #include "backend/settings_file.h"
 #include "main/command_line.h"
 #include "platform/json_text.h"
@@ -97,7 +98,8 @@ BackendOptions OptionsOf(const CommandLine& arguments) {
       .settings_file = settings,
       .keys = BackendKeys{app_id, secret_key},
       .sign_ups_per_hour = NumberVariable("TALVOCAR_SIGN_UPS_PER_HOUR", kDefaultSignUpsPerHour, kMostSignUpsPerHour),
-      .token_days = NumberVariable("TALVOCAR_TOKEN_DAYS", kDefaultTokenDays, kMostTokenDays)};
+      .token_days = NumberVariable("TALVOCAR_TOKEN_DAYS", kDefaultTokenDays, kMostTokenDays),
+      .report = &std::cerr};
 }
 
 Backend OpenBackend(const BackendOptions& options, Chance& chance) {
@@ -116,6 +118,8 @@ void Serve(const CommandLine& arguments) {
   AllowManyConnections();
   const sigset_t stop_signals = BlockStopSignals();
 
+  // Before the file is first mapped, which opening it does.
+  StopOnMappedFault(options.database_file);
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
   const HttpHandlers handlers{.read = [&](const WireRequest& request) { return backend.HandleRead(request); },
