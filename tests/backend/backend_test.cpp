@@ -4,10 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "backend/record_size.h"
+#include "backend/request.h"
 #include "platform/secrets.h"
 
 #include "support/scratch_folder.h"
@@ -20,6 +23,7 @@ using namespace std::chrono_literals;
 using std::chrono::days;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 struct BackendTest : testing::Test {
   WirePlayer Join(const std::string& code) { return {send, "password-of-" + code, code}; }
@@ -449,6 +453,56 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
       BackendOptions{.database_file = folder / "old.db"}, [&] { return now; }, chance);
   now += days(kDefaultTokenDays + 1);
   EXPECT_EQ(eve.Post("GETSEED", Json::object()).status, 401) << "its first use dated the old token";
+}
+
+/// Overwrites a page of `file` through a handle of its own, as a failing disk or a stray program would, with bytes that
+/// no page of a database starts with.
+void Spoil(const std::filesystem::path& file, std::int64_t page, std::int64_t page_size) {
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((page - 1) * page_size)
+      << std::string(page_size, '\xff');
+}
+
+TEST(Damage, OnceFoundNoWriteIsAcknowledgedWhileTheReadsThatStillWorkGoOn) {
+  ScratchFolder folder;
+  const std::filesystem::path file = folder / "db";
+  const WallTime now = WallTime(days(20'000)) + 12h;
+  Chance chance{1};
+  std::ostringstream report;
+  std::optional<Backend> backend;
+  const auto open = [&] {
+    backend.emplace(
+        BackendOptions{.database_file = file, .upkeep_by_itself = false, .report = &report}, [&] { return now; },
+        chance);
+  };
+  open();
+  const WirePlayer::Send send = [&](const WireRequest& request) { return backend->Handle(request); };
+  const WirePlayer ann(send, "password-of-AA11A", "AA11A");
+  const Json seed = ann.Run("GETSEED");  // drawn, so only read from now on
+  const auto save = [&](const char* record_id) {
+    return ann.Post("SAVEPARTIE", WirePlayer::Record(record_id, "[[1]]")).status;
+  };
+  ASSERT_EQ(save("before"), 200);
+  const std::int64_t page_size = backend->database().Integer("PRAGMA page_size");
+  const std::int64_t codes =
+      backend->database().Integer("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
+  // Closed, the log is copied into the file, which alone holds the pages once opened again. Opening reads no
+  // player's code.
+  backend.reset();
+  Spoil(file, codes, page_size);
+  open();
+
+  const WireAnswer found = ann.Post("USERIDEXIST", {{"CODE", "AA11A"}});
+  EXPECT_EQ(found.status, 503);
+  EXPECT_EQ(Json::parse(found.body)["reason"], "the storage is damaged");
+  EXPECT_EQ(save("after"), 503) << "a write that does not touch the damage";
+  const Json keys = {{"appId", "app"}, {"secretKey", "key"}, {"anonymousId", "a new player"}, {"profileId", ""}};
+  EXPECT_EQ(send({"/v1/sign-in", "", keys.dump()}).status, 503) << "a sign-in writes";
+  EXPECT_EQ(ann.Run("GETSEED"), seed) << "a read that does not touch the damage";
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  EXPECT_THROW(backend->FinishUpkeep(), Refusal) << "the upkeep's writes are refused too";
+  EXPECT_EQ(backend->database().Integer("SELECT count(*) FROM records"), 1);
+  EXPECT_THAT(report.str(), StartsWith("The database file " + file.string() + " is damaged"));
+  EXPECT_EQ(std::ranges::count(report.str(), '\n'), 1) << "told once";
 }
 
 TEST_F(BackendTest, TheSettingsFileOverridesTheDefaults) {
