@@ -24,6 +24,8 @@ void ReadPastTheCut(const std::filesystem::path& file) {
 
 // In a process of its own, which the handler ends; the sanitizers' own handlers must not take the signal first.
 TEST(MappedFaults, StopTheProcessWithALineThatNamesTheDatabaseFile) {
+  // Started afresh rather than forked, since the thread sanitizer runs a thread of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const ScratchFolder folder;
   const std::filesystem::path file = folder / "db";
   EXPECT_EXIT(
@@ -32,7 +34,8 @@ TEST(MappedFaults, StopTheProcessWithALineThatNamesTheDatabaseFile) {
         ReadPastTheCut(file);
       },
       testing::ExitedWithCode(kMappedFaultStatus),
-      testing::HasSubstr("the database file " + file.string() + " was cut short or could not be read"));
+      // The folder of the process that runs the test is not this one's.
+      testing::ContainsRegex("the database file /.*/db was cut short or could not be read"));
 }
 
 }  // namespace

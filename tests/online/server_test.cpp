@@ -1,5 +1,11 @@
 // The real application against the real server.
 
+#include <SQLiteCpp/Database.h>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
 #include "host/http_transport.h"
 #include "online/web.h"
 #include "support/app_test.h"
@@ -92,6 +98,46 @@ TEST(Server, TwoPlayersClashOverANameShareABoardAndOutliveARestart) {
   Phone intruder(server, "guess");
   EXPECT_TRUE(intruder.TakeAlert());
   EXPECT_FALSE(intruder.app().IsConnect);
+}
+
+/// Copies the server's log into its file in `mode` through a connection of the test's own, once no copy of the server's
+/// is under way, which a copy cannot wait for. True once the log is all in the file.
+bool CopyTheLog(const std::filesystem::path& file, const std::string& mode) {
+  constexpr int kAttempts = 100'000;
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, 10'000);  // waits this long for a writer
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    SQLite::Statement copy(database, "PRAGMA wal_checkpoint(" + mode + ")");
+    if (copy.executeStep() && copy.getColumn(0).getInt() == 0) {
+      return copy.getColumn(1).getInt() == copy.getColumn(2).getInt();
+    }
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+TEST(Server, StopsWithALineThatNamesItsFileWhenTheFileIsCutShortUnderIt) {
+  ServerProcess server;
+  HttpTransport network(server.address());
+  const WirePlayer ann(
+      [&](const WireRequest& request) {
+        WireAnswer answer;
+        network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+        network.Wait(30s);
+        return answer;
+      },
+      "id-of-ann");
+  // The log starts again, and the day's seed is drawn into it; once the seed is in the file too, a read finds the
+  // seed in the log, the player's token in the file only, and maps the file whole.
+  ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
+  const Json seed = ann.Run("GETSEED");
+  ASSERT_TRUE(CopyTheLog(server.database(), "PASSIVE"));
+  EXPECT_EQ(ann.Run("GETSEED"), seed);
+
+  std::filesystem::resize_file(server.database(), 8192);
+  ann.Post("GETSEED", Json::object());
+  EXPECT_EQ(server.ExitStatus(), 1) << "not killed by the signal";
+  EXPECT_THAT(server.TakeErrors(), testing::HasSubstr("the database file " + server.database().string() +
+                                                      " was cut short or could not be read"));
 }
 
 /// Sends each request on a connection of its own, all at once, and waits for every answer.
