@@ -272,6 +272,8 @@ Json Backend::Write(Database& database, const Work& work) {
   KeptTransaction transaction(database, "BEGIN IMMEDIATE");
   // No write of scores commits while this one holds the turn, so the moment stays.
   Json data = work(database, rankings_.Moment());
+  // Another request may have met damage meanwhile, on pages that this one wrote over.
+  RefuseIfDamaged();
   // Still in the write turn, so that the rankings follow the commits in their order.
   rankings_.Commit(database.TakeScoreChanges(), [&] { transaction.commit(); });
   connections_.Committed();

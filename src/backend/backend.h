@@ -100,6 +100,7 @@ class Backend {
   /// One step of the upkeep: a batch of the noted uses of tokens, else up to a thousand old rows. False if none was
   /// due. Refused, as its writes are, once the file has turned out damaged.
   bool RunUpkeepStep();
+  /// What `RunUpkeepStep` does, apart from noting the damage that it meets.
   bool RunUpkeepWork();
   /// Throws the refusal of every write once the file has turned out damaged.
   void RefuseIfDamaged() const;

@@ -13,8 +13,9 @@
 
 namespace talvocar::backend {
 
-/// Whether any connection to one file has found it damaged. Once it has, the file stays so for this run: whatever is
-/// written could not be read again, so no write is to be acknowledged until the file is mended.
+/// Whether any connection to one file has found it damaged. Once one has, the file counts as damaged for the rest of
+/// the run: a damaged file may not open again, and what was written to it would be lost with it, so no write is to be
+/// acknowledged until the file is mended.
 class DamageWatch {
  public:
   /// The first finding is told on `report`, unless that is null.

@@ -21,7 +21,8 @@ WireAnswer EmbeddedTransport::Answer(const WireRequest& request) {
     try {
       if (!backend_) Open();
       WireAnswer answer = backend_->Handle(request);
-      // Damage that the request met, or the upkeep or the copier of the log before it, is answered as any other.
+      // Damage that the request met, or that the upkeep or the copier of the log met before it, sets the database
+      // aside as damage found on opening does.
       if (!backend_->damaged()) return answer;
       StartAfresh();
     } catch (const DamagedDatabase&) {

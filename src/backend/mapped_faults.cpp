@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -18,10 +19,15 @@ namespace {
 struct FaultLine {
   std::array<char, PATH_MAX + 256> text;  // room for the longest path
   std::size_t length;
+  /// Set by the first thread to fault: threads that read the same pages fault together, and one line is enough.
+  std::atomic_flag told;
 };
 FaultLine fault_line;
 
 void Stop(int /*signal*/) {
+  if (fault_line.told.test_and_set()) {
+    while (true) pause();  // until the first ends the process, which must not end before its line is written
+  }
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, fault_line.text.data(), fault_line.length);
   _exit(kMappedFaultStatus);
 }
