@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "host/http_transport.h"
@@ -138,6 +139,40 @@ TEST(Server, StopsWithALineThatNamesItsFileWhenTheFileIsCutShortUnderIt) {
   EXPECT_EQ(server.ExitStatus(), 1) << "not killed by the signal";
   EXPECT_THAT(server.TakeErrors(), testing::HasSubstr("the database file " + server.database().string() +
                                                       " was cut short or could not be read"));
+}
+
+TEST(Server, RefusesEveryWriteOnceItsFileTurnsOutDamagedAndSaysSoOnce) {
+  ServerProcess server;
+  HttpTransport network(server.address());
+  const WirePlayer ann(
+      [&](const WireRequest& request) {
+        WireAnswer answer;
+        network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+        network.Wait(30s);
+        return answer;
+      },
+      "id-of-ann", "AA11A");
+  const Json seed = ann.Run("GETSEED");
+  // The log is emptied into the file, which alone holds the pages from now on, and the players' codes are spoilt.
+  ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
+  {
+    SQLite::Database look(server.database().string(), SQLite::OPEN_READONLY);
+    const int page_size = look.execAndGet("PRAGMA page_size").getInt();
+    const int codes = look.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
+    std::fstream(server.database(), std::ios::in | std::ios::out | std::ios::binary).seekp((codes - 1) * page_size)
+        << std::string(page_size, '\xff');
+  }
+
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  const WireAnswer saved = ann.Post("SAVEPARTIE", WirePlayer::Record("after", "[[1]]"));
+  EXPECT_EQ(saved.status, 503);
+  EXPECT_EQ(Json::parse(saved.body)["reason"], "the storage is damaged");
+  EXPECT_EQ(ann.Run("GETSEED"), seed);
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  server.Kill();
+  EXPECT_EQ(server.TakeErrors(), "The database file " + server.database().string() +
+                                     " is damaged (database disk image is malformed): writes are refused until it is "
+                                     "mended and the server started again\n");
 }
 
 /// Sends each request on a connection of its own, all at once, and waits for every answer.
