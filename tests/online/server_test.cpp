@@ -101,6 +101,16 @@ TEST(Server, TwoPlayersClashOverANameShareABoardAndOutliveARestart) {
   EXPECT_FALSE(intruder.app().IsConnect);
 }
 
+/// Sends a request and waits for its answer.
+WirePlayer::Send OneAtATime(HttpTransport& network) {
+  return [&network](const WireRequest& request) {
+    WireAnswer answer;
+    network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+    network.Wait(30s);
+    return answer;
+  };
+}
+
 /// Copies the server's log into its file in `mode` through a connection of the test's own, once no copy of the server's
 /// is under way, which a copy cannot wait for. True once the log is all in the file.
 bool CopyTheLog(const std::filesystem::path& file, const std::string& mode) {
@@ -119,14 +129,7 @@ bool CopyTheLog(const std::filesystem::path& file, const std::string& mode) {
 TEST(Server, StopsWithALineThatNamesItsFileWhenTheFileIsCutShortUnderIt) {
   ServerProcess server;
   HttpTransport network(server.address());
-  const WirePlayer ann(
-      [&](const WireRequest& request) {
-        WireAnswer answer;
-        network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
-        network.Wait(30s);
-        return answer;
-      },
-      "id-of-ann");
+  const WirePlayer ann(OneAtATime(network), "id-of-ann");
   // The log starts again, and the day's seed is drawn into it; once the seed is in the file too, a read finds the
   // seed in the log, the player's token in the file only, and maps the file whole.
   ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
@@ -144,14 +147,7 @@ TEST(Server, StopsWithALineThatNamesItsFileWhenTheFileIsCutShortUnderIt) {
 TEST(Server, RefusesEveryWriteOnceItsFileTurnsOutDamagedAndSaysSoOnce) {
   ServerProcess server;
   HttpTransport network(server.address());
-  const WirePlayer ann(
-      [&](const WireRequest& request) {
-        WireAnswer answer;
-        network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
-        network.Wait(30s);
-        return answer;
-      },
-      "id-of-ann", "AA11A");
+  const WirePlayer ann(OneAtATime(network), "id-of-ann", "AA11A");
   const Json seed = ann.Run("GETSEED");
   // The log is emptied into the file, which alone holds the pages from now on, and the players' codes are spoilt.
   ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
@@ -193,12 +189,7 @@ TEST(Server, AnswersRequestsAtOnceAndRanksAsBeforeAfterAKill) {
   constexpr int kRounds = 6;
   ServerProcess server;
   HttpTransport network(server.address());
-  const WirePlayer::Send one_at_a_time = [&](const WireRequest& request) {
-    WireAnswer answer;
-    network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
-    network.Wait(30s);
-    return answer;
-  };
+  const WirePlayer::Send one_at_a_time = OneAtATime(network);
   std::vector<WirePlayer> players;
   players.reserve(kPlayers);
   for (int number = 0; number < kPlayers; ++number) {
