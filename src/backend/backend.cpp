@@ -82,6 +82,8 @@ class KeptTransaction {
   bool committed_ = false;
 };
 
+constexpr std::string_view kDamagedReason = "the storage is damaged";
+
 /// Runs a read again, a few times at most, while writes of the board that it counts commit during it; then it runs as
 /// a write.
 constexpr int kReadAttempts = 4;
@@ -118,13 +120,17 @@ Asked ReadRequest(const WireRequest& request) {
   return asked;
 }
 
-/// The answer that `run` gives for what `request` asks, or its refusal.
+/// The answer that `run` gives for what `request` asks, or its refusal, which damage that it meets is too.
 template <class Run>
-auto Answering(const WireRequest& request, const Run& run) -> decltype(run(std::declval<const Asked&>())) {
+auto Answering(const WireRequest& request, DamageWatch& damage, const Run& run)
+    -> decltype(run(std::declval<const Asked&>())) {
   try {
     return run(ReadRequest(request));
   } catch (const Refusal& refusal) {
     return ErrorAnswer(refusal.status, refusal.what());
+  } catch (const SQLite::Exception& error) {
+    if (!damage.Note(error)) throw;
+    return ErrorAnswer(kStatusUnavailable, kDamagedReason);
   }
 }
 
@@ -138,7 +144,7 @@ Backend::Backend(BackendOptions options, Clock clock, Chance& chance)
     : options_(std::move(options)),
       clock_(std::move(clock)),
       chance_(chance),
-      connections_(options_.database_file, ConnectionPool::kMostLogPages, options_.upgrade_heard),
+      connections_(options_.database_file, ConnectionPool::kMostLogPages, options_.report),
       latest_day_(Today()),
       // A database in memory starts empty: only a file may hold days to let go, left by a run that ended.
       cleaned_day_(options_.database_file.empty() ? latest_day_.load() : latest_day_ - 1),
@@ -170,7 +176,22 @@ void Backend::NoteDay(int today) {
   }
 }
 
+void Backend::RefuseIfDamaged() const {
+  // Whatever it wrote on a damaged file might never be read again.
+  if (damaged()) throw Refusal(kStatusUnavailable, std::string(kDamagedReason));
+}
+
 bool Backend::RunUpkeepStep() {
+  RefuseIfDamaged();
+  try {
+    return RunUpkeepWork();
+  } catch (const SQLite::Exception& error) {
+    connections_.damage().Note(error);
+    throw;
+  }
+}
+
+bool Backend::RunUpkeepWork() {
   const TokenUses::Batch uses = token_uses_.Take(kTokenUsesPerStep);
   const int today = latest_day_.load();
   if (uses.empty() && cleaned_day_ == today) return false;
@@ -202,7 +223,7 @@ WireAnswer Backend::Handle(const WireRequest& request) {
 }
 
 std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
-  return Answering(request, [&](const Asked& asked) -> std::optional<WireAnswer> {
+  return Answering(request, connections_.damage(), [&](const Asked& asked) -> std::optional<WireAnswer> {
     if (asked.AlwaysWrites()) return std::nullopt;
     const ConnectionPool::Lease database = connections_.Take();
     std::optional<Json> data = TryReading(*database, WorkOf(asked, request));
@@ -212,7 +233,7 @@ std::optional<WireAnswer> Backend::HandleRead(const WireRequest& request) {
 }
 
 WireAnswer Backend::HandleWrite(const WireRequest& request) {
-  return Answering(request, [&](const Asked& asked) {
+  return Answering(request, connections_.damage(), [&](const Asked& asked) {
     const ConnectionPool::Lease database = connections_.Take();
     return DataAnswer(Write(*database, WorkOf(asked, request)));
   });
@@ -245,11 +266,14 @@ std::optional<Json> Backend::TryReading(Database& database, const Work& work) {
 }
 
 Json Backend::Write(Database& database, const Work& work) {
+  RefuseIfDamaged();
   const std::unique_lock turn = connections_.TakeWriteTurn();
   database.TakeScoreChanges();  // what a refused write left behind was rolled back
   KeptTransaction transaction(database, "BEGIN IMMEDIATE");
   // No write of scores commits while this one holds the turn, so the moment stays.
   Json data = work(database, rankings_.Moment());
+  // Another request may have met damage meanwhile, on pages that this one wrote over.
+  RefuseIfDamaged();
   // Still in the write turn, so that the rankings follow the commits in their order.
   rankings_.Commit(database.TakeScoreChanges(), [&] { transaction.commit(); });
   connections_.Committed();

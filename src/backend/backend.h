@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "backend/connection_pool.h"
@@ -32,8 +33,9 @@ struct BackendOptions {
   /// The week's clean-up and the writing of tokens' uses run on a thread of the back-end's own; when false, only
   /// `FinishUpkeep` and `StepUpkeep` run them, for a test that looks at what the requests alone do.
   bool upkeep_by_itself = true;
-  /// Told before the tables of an older file are upgraded, which may take minutes.
-  UpgradeHeard upgrade_heard;
+  /// Where the operator is told of an upgrade of the tables before it begins, and once that the file turned out
+  /// damaged; none for nowhere.
+  std::ostream* report = nullptr;
 };
 
 struct ScriptCall;
@@ -56,7 +58,9 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
 
   /// A request is one transaction: it is committed before its answer exists, and a refused one changes nothing. Throws
-  /// only when the storage fails. `HandleRead`, then if need be `HandleWrite`.
+  /// only when the storage fails. Once the file has turned out damaged, every write is refused with 503 before it
+  /// begins, and so is every request that meets the damage; the others are answered. `HandleRead`, then if need be
+  /// `HandleWrite`.
   WireAnswer Handle(const WireRequest& request);
   /// On the read lane: the answer, or none when the request must write. It waits for no writer: it neither takes the
   /// write turn nor opens a database connection under it.
@@ -69,6 +73,9 @@ class Backend {
   void FinishUpkeep();
   /// One short step of it in the calling thread; true if more is due.
   bool StepUpkeep();
+
+  /// Whether a request, the upkeep or the copier of the log has found the file damaged.
+  bool damaged() const { return connections_.damage().seen(); }
 
   /// For a look at the tables between requests. What is written through it escapes the rankings.
   Database& database() { return connections_.first(); }
@@ -92,8 +99,12 @@ class Backend {
   /// Wakes the upkeep on the first request of a day, so that it lets go of the day a week old.
   void NoteDay(int today);
   /// One step of the upkeep: a batch of the noted uses of tokens, else up to a thousand old rows. False if none was
-  /// due.
+  /// due. Refused, as its writes are, once the file has turned out damaged.
   bool RunUpkeepStep();
+  /// What `RunUpkeepStep` does, apart from noting the damage that it meets.
+  bool RunUpkeepWork();
+  /// Throws the refusal of every write once the file has turned out damaged.
+  void RefuseIfDamaged() const;
 
   BackendOptions options_;
   Clock clock_;

@@ -58,8 +58,8 @@ int WaitForReaders(void* /*unused*/, int waits) {
 
 }  // namespace
 
-std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables, const UpgradeHeard& heard) {
-  auto database = std::make_unique<Database>(file_, tables, heard);
+std::unique_ptr<Database> ConnectionPool::Open(Database::Tables tables, std::ostream* report) {
+  auto database = std::make_unique<Database>(file_, tables, report);
   database->connection().exec(kConnectionSettings);
   int growth = GrowthOf(file_);
   sqlite3_file_control(database->connection().getHandle(), "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
@@ -90,11 +90,24 @@ void ConnectionPool::WaitForShortLog() {
   log_started_.wait(looking, [this] { return log_pages_ < long_log_pages_; });
 }
 
-ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages, const UpgradeHeard& heard)
-    : file_(file), most_log_pages_(most_log_pages), long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
+bool DamageWatch::Note(const SQLite::Exception& error) {
+  if (!ReportsDamage(error)) return false;
+  if (!seen_.exchange(true) && report_) {
+    *report_ << "The database file " + file_.string() + " is damaged (" + error.what() +
+                    "): writes are refused until it is mended and the server started again\n"
+             << std::flush;
+  }
+  return true;
+}
+
+ConnectionPool::ConnectionPool(const std::filesystem::path& file, int most_log_pages, std::ostream* report)
+    : file_(file),
+      damage_(file, report),
+      most_log_pages_(most_log_pages),
+      long_log_pages_(std::min(kLongLog, most_log_pages / 2)) {
   StopCountingMemory();
   KeepMappings();
-  first_ = Open(Database::Tables::kMakeOrUpgrade, heard);
+  first_ = Open(Database::Tables::kMakeOrUpgrade, report);
   if (file_.empty()) {
     free_.push_back(first_.get());
     return;  // a database in memory has no log
@@ -188,7 +201,8 @@ void ConnectionPool::CopyLogs() {
     bool again = false;
     try {
       again = !CopyLog();
-    } catch (const SQLite::Exception&) {
+    } catch (const SQLite::Exception& error) {
+      damage_.Note(error);
       LetWritersOn();  // the next commit tries again
     }
     waiting.lock();

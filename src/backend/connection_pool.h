@@ -1,15 +1,36 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <thread>
 #include <vector>
 
 #include "backend/database.h"
 
 namespace talvocar::backend {
+
+/// Whether any connection to one file has found it damaged. Once one has, the file counts as damaged for the rest of
+/// the run: a damaged file may not open again, and what was written to it would be lost with it, so no write is to be
+/// acknowledged until the file is mended.
+class DamageWatch {
+ public:
+  /// The first finding is told on `report`, unless that is null.
+  DamageWatch(std::filesystem::path file, std::ostream* report) : file_(std::move(file)), report_(report) {}
+
+  /// Notes the damage that `error` reports, if it does; true then.
+  bool Note(const SQLite::Exception& error);
+  /// A load of one flag, for every write.
+  bool seen() const { return seen_.load(std::memory_order_relaxed); }
+
+ private:
+  std::filesystem::path file_;
+  std::ostream* report_;
+  std::atomic<bool> seen_ = false;
+};
 
 /// Connections to one database, each lent to one request at a time, so that requests read side by side. A database in
 /// memory cannot be shared between connections: it has one, which requests take in turn.
@@ -45,10 +66,11 @@ class ConnectionPool {
     int starts_in_turn = 0;       ///< How many times the copier held the write turn to start the log again.
   };
 
-  /// Opens the first connection, which makes or upgrades the tables, telling `heard` of an upgrade before it begins;
-  /// throws as `Database` does. The log holds at most about `most_log_pages`.
+  /// Opens the first connection, which makes or upgrades the tables; throws as `Database` does. The log holds at most
+  /// about `most_log_pages`. An upgrade, before it begins, and damage that a connection finds are told on `report`,
+  /// unless that is null.
   explicit ConnectionPool(const std::filesystem::path& file, int most_log_pages = kMostLogPages,
-                          const UpgradeHeard& heard = {});
+                          std::ostream* report = nullptr);
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -73,8 +95,12 @@ class ConnectionPool {
 
   LogFigures log_figures() const;
 
+  /// For the requests and the upkeep to note what they find; the copier of the log notes its own.
+  DamageWatch& damage() { return damage_; }
+  const DamageWatch& damage() const { return damage_; }
+
  private:
-  std::unique_ptr<Database> Open(Database::Tables tables, const UpgradeHeard& heard = {});
+  std::unique_ptr<Database> Open(Database::Tables tables, std::ostream* report = nullptr);
   /// Told by SQLite after each commit of how many pages the log holds.
   static int NoteLog(void* pool, sqlite3* connection, const char* schema, int pages);
   void Return(Database& database);
@@ -90,6 +116,7 @@ class ConnectionPool {
   void LetWritersOn();
 
   std::filesystem::path file_;
+  DamageWatch damage_;
   int most_log_pages_;
   /// Beyond it the copier starts the log again itself.
   int long_log_pages_;

@@ -127,6 +127,28 @@ const std::vector<std::string>& Upgrades() {
 
 int SchemaVersion() { return 1 + static_cast<int>(Upgrades().size()); }
 
+/// "under a minute", "about a minute", "about 3 minutes": how long the upgrade of a file of so many players may take.
+/// The upgrade from version 2 to 3, which moves every daily score, took at most kMeasuredSeconds for kMeasuredPlayers
+/// with scripts/bench-server; a file's time grows with its scores, which grow with its players.
+std::string UpgradeTime(std::int64_t players) {
+  constexpr std::int64_t kMeasuredPlayers = 1'423'656;
+  constexpr std::int64_t kMeasuredSeconds = 92;
+  const std::int64_t seconds = (players * kMeasuredSeconds + kMeasuredPlayers - 1) / kMeasuredPlayers;
+  const std::int64_t minutes = (seconds + 59) / 60;
+  if (seconds < 60) return "under a minute";
+  return minutes == 1 ? "about a minute" : "about " + std::to_string(minutes) + " minutes";
+}
+
+/// The server is silent until it listens, so an upgrade that takes minutes says what it does before it begins.
+void TellUpgrade(std::ostream& report, const std::filesystem::path& file, int from, int to, std::int64_t players) {
+  report << "Upgrading the tables of " + file.string() + " from version " + std::to_string(from) + " to " +
+                std::to_string(to) + " for " + std::to_string(players) + " players, which may take " +
+                UpgradeTime(players) +
+                "; the server listens once that is done, and a stop before then leaves the file as it was, to be "
+                "upgraded from the start again\n"
+         << std::flush;
+}
+
 /// Whether running `sql` may change the database, as SQLite judges it.
 bool MayWrite(sqlite3* connection, const std::string& sql) {
   sqlite3_stmt* statement = nullptr;
@@ -164,15 +186,13 @@ bool MeansDamage(const SQLite::Exception& error) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-std::chrono::seconds UpgradeTimeFor(std::int64_t players) {
-  // The upgrade from version 2 to 3, which moves every daily score, took at most this long for this many players; a
-  // file's time grows with its scores, which grow with its players.
-  constexpr std::int64_t kMeasuredPlayers = 1'423'656;
-  constexpr std::int64_t kMeasuredSeconds = 92;
-  return std::chrono::seconds((players * kMeasuredSeconds + kMeasuredPlayers - 1) / kMeasuredPlayers);
+bool ReportsDamage(const SQLite::Exception& error) {
+  // The primary code, whether the error carries it alone or extended.
+  const int code = error.getErrorCode() & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-Database::Database(const std::filesystem::path& file, Tables tables, const UpgradeHeard& heard)
+Database::Database(const std::filesystem::path& file, Tables tables, std::ostream* report)
     : connection_(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   kBusyTimeoutMs) {
   // A commit is in the log before it is acknowledged, so it outlives the process, yet it does not wait for the disk.
@@ -191,8 +211,8 @@ Database::Database(const std::filesystem::path& file, Tables tables, const Upgra
     if (HasRow("SELECT 1 FROM sqlite_master")) throw DamagedDatabase("not a database of this back-end");
     connection_.exec(kFirstSchema);
     version = 1;
-  } else if (heard) {
-    heard({version, current, Integer("SELECT count(*) FROM profiles")});
+  } else if (report) {
+    TellUpgrade(*report, file, version, current, Integer("SELECT count(*) FROM profiles"));
   }
   // An upgrade may move every row of a table: with a cache of the default size, it would write its pages out many
   // times over.

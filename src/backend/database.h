@@ -3,11 +3,11 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,19 +43,12 @@ struct DamagedDatabase : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// On opening: the file is damaged, or lacks a table or a column that this back-end's statements name.
 bool MeansDamage(const SQLite::Exception& error);
 
-/// An upgrade of the tables, told before it begins: for many players it takes a minute or more, and a stop before it
-/// ends leaves the file as it was, to be upgraded from the start again.
-struct Upgrade {
-  int from_version;
-  int to_version;
-  std::int64_t players;
-};
-using UpgradeHeard = std::function<void(const Upgrade&)>;
-
-/// About how long the upgrade of a file of so many players takes at most, as measured with scripts/bench-server.
-std::chrono::seconds UpgradeTimeFor(std::int64_t players);
+/// Once the tables are open: pages of the file are damaged. A plain error is no damage here, nor a full disk or a
+/// failed read, which pass.
+bool ReportsDamage(const SQLite::Exception& error);
 
 /// Thrown by `Database::WillWrite` during a read transaction: the request then runs again as a write.
 struct WriteNeeded {};
@@ -103,9 +96,10 @@ class Database {
     kReady,          ///< Leaves them as another connection has made them: it waits for no writer.
   };
 
-  /// Opens `file`. An empty path gives a database in memory. `heard` is told of an upgrade before it begins.
+  /// Opens `file`. An empty path gives a database in memory. An upgrade of the tables, which for many players takes
+  /// minutes, is told on `report` before it begins, unless that is null.
   explicit Database(const std::filesystem::path& file, Tables tables = Tables::kMakeOrUpgrade,
-                    const UpgradeHeard& heard = {});
+                    std::ostream* report = nullptr);
   /// The hook that notes changes knows this object by its address.
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

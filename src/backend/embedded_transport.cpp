@@ -20,7 +20,11 @@ WireAnswer EmbeddedTransport::Answer(const WireRequest& request) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       if (!backend_) Open();
-      return backend_->Handle(request);
+      WireAnswer answer = backend_->Handle(request);
+      // Damage that the request met, or that the upkeep or the copier of the log met before it, sets the database
+      // aside as damage found on opening does.
+      if (!backend_->damaged()) return answer;
+      StartAfresh();
     } catch (const DamagedDatabase&) {
       StartAfresh();
     } catch (const SQLite::Exception& error) {

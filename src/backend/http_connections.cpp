@@ -20,7 +20,6 @@ namespace talvocar::backend {
 namespace {
 
 constexpr int kStatusTimeout = 408;
-constexpr int kStatusServerFull = 503;
 
 constexpr std::uint64_t kWakeKey = 0;
 constexpr int kEventsAtOnce = 256;
@@ -61,7 +60,7 @@ std::string_view StatusText(int status) {
       return "Request Header Fields Too Large";
     case kStatusStorageFailed:
       return "Internal Server Error";
-    case kStatusServerFull:
+    case kStatusUnavailable:
       return "Service Unavailable";
     default:
       return "Answer";
@@ -361,7 +360,7 @@ bool ConnectionLoop::Charge(ConnectionId id, Connection& connection) {
       Refuse(id, connection, kStatusTooManyRequests, "this address holds too much");
       return false;
     case AddressLedger::Holding::kServerFull:
-      Refuse(id, connection, kStatusServerFull, "the server holds too much; try again soon");
+      Refuse(id, connection, kStatusUnavailable, "the server holds too much; try again soon");
       return false;
   }
   return false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backend/address_ledger.h"
+#include "backend/failure_log.h"
 #include "backend/worker_pool.h"
 #include "platform/transport.h"
 
@@ -25,7 +26,8 @@ struct HttpJob {
 };
 
 /// Two pools of workers, so that reads never wait behind writes: every request goes to the read lane first, and on to
-/// the write lane only if the read handler gives back none. A job whose client has gone is dropped before it runs.
+/// the write lane only if the read handler gives back none. A job whose client has gone is dropped before it runs. A
+/// handler's exception is answered as a failure of the storage and told on the error output.
 class HttpLanes {
  public:
   HttpLanes(HttpHandlers handlers, int read_workers, int write_workers);
@@ -37,6 +39,8 @@ class HttpLanes {
   void Write(HttpJob& job);
 
   HttpHandlers handlers_;
+  /// Before the workers, which write to it, so that it outlives them and tells the repeats left when they have ended.
+  FailureLog failures_;
   WorkerPool writers_;  // destroyed after the readers, which hand jobs to it
   WorkerPool readers_;
 };

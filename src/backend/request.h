@@ -18,6 +18,8 @@ inline constexpr int kStatusWrongMethod = 405;
 inline constexpr int kStatusTooLarge = 413;
 inline constexpr int kStatusTooManyRequests = 429;
 inline constexpr int kStatusStorageFailed = 500;
+/// The server holds too much for the moment, or its storage is damaged.
+inline constexpr int kStatusUnavailable = 503;
 
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
 

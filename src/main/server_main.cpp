@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
+#include "backend/mapped_faults.h"
 #include "backend/settings_file.h"
 #include "main/command_line.h"
 #include "platform/json_text.h"
@@ -83,22 +83,6 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-/// "under a minute", "about a minute", "about 3 minutes".
-std::string AboutHowLong(std::chrono::seconds time) {
-  const auto minutes = std::chrono::ceil<std::chrono::minutes>(time).count();
-  if (time < std::chrono::minutes(1)) return "under a minute";
-  return minutes == 1 ? "about a minute" : "about " + std::to_string(minutes) + " minutes";
-}
-
-/// The server is silent until it listens, so an upgrade that takes minutes says what it does before it begins.
-void SayUpgrade(const std::filesystem::path& database, const Upgrade& upgrade) {
-  std::cerr << "talvocar-server: upgrading the tables of " << database.string() << " from version "
-            << upgrade.from_version << " to " << upgrade.to_version << " for " << upgrade.players
-            << " players, which may take " << AboutHowLong(UpgradeTimeFor(upgrade.players))
-            << "; it listens once that is done, and a stop before then leaves the file as it was, to be upgraded "
-               "from the start again\n";
-}
-
 BackendOptions OptionsOf(const CommandLine& arguments) {
   if (const auto& fault = arguments.fault()) throw std::runtime_error(*fault);
   const std::string database = arguments.ValueOr("--db", "");
@@ -115,7 +99,7 @@ BackendOptions OptionsOf(const CommandLine& arguments) {
       .keys = BackendKeys{app_id, secret_key},
       .sign_ups_per_hour = NumberVariable("TALVOCAR_SIGN_UPS_PER_HOUR", kDefaultSignUpsPerHour, kMostSignUpsPerHour),
       .token_days = NumberVariable("TALVOCAR_TOKEN_DAYS", kDefaultTokenDays, kMostTokenDays),
-      .upgrade_heard = [database](const Upgrade& upgrade) { SayUpgrade(database, upgrade); }};
+      .report = &std::cerr};
 }
 
 Backend OpenBackend(const BackendOptions& options, Chance& chance) {
@@ -134,6 +118,8 @@ void Serve(const CommandLine& arguments) {
   AllowManyConnections();
   const sigset_t stop_signals = BlockStopSignals();
 
+  // Before the file is first mapped, which opening it does.
+  StopOnMappedFault(options.database_file);
   Chance chance = Chance::FromEntropy();
   Backend backend = OpenBackend(options, chance);
   const HttpHandlers handlers{.read = [&](const WireRequest& request) { return backend.HandleRead(request); },

@@ -4,10 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "backend/record_size.h"
+#include "backend/request.h"
 #include "platform/secrets.h"
 
 #include "support/scratch_folder.h"
@@ -20,6 +23,7 @@ using namespace std::chrono_literals;
 using std::chrono::days;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 struct BackendTest : testing::Test {
   WirePlayer Join(const std::string& code) { return {send, "password-of-" + code, code}; }
@@ -426,14 +430,13 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   WallTime now = WallTime(days(20'000)) + 12h;
   Chance chance{1};
   std::optional<Backend> backend;
-  std::vector<Upgrade> told;
-  const UpgradeHeard heard = [&](const Upgrade& upgrade) { told.push_back(upgrade); };
+  std::ostringstream told;
   backend.emplace(
-      BackendOptions{.database_file = folder / "old.db", .upgrade_heard = heard}, [&] { return now; }, chance);
-  ASSERT_EQ(told.size(), 1U) << "told once, before it began";
-  EXPECT_EQ(told[0].from_version, 1);
-  EXPECT_EQ(told[0].to_version, 3);
-  EXPECT_EQ(told[0].players, 2) << "the players of the file";
+      BackendOptions{.database_file = folder / "old.db", .report = &told}, [&] { return now; }, chance);
+  EXPECT_EQ(told.str(), "Upgrading the tables of " + (folder / "old.db").string() +
+                            " from version 1 to 3 for 2 players, which may take under a minute; the server listens "
+                            "once that is done, and a stop before then leaves the file as it was, to be upgraded from "
+                            "the start again\n");
   const WirePlayer::Send send = [&](const WireRequest& request) { return backend->Handle(request); };
 
   WirePlayer eve(send, "password-of-EE55E");
@@ -451,11 +454,62 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   EXPECT_EQ(third.AskToStart("11", "2")["BYCDATA"][0]["data"]["PLAYER_CODE"], "AA11A");
   EXPECT_EQ(third.Board("LB1111")["TAB"][0][0], "EE55E");
 
+  told.str("");
   backend.emplace(
-      BackendOptions{.database_file = folder / "old.db", .upgrade_heard = heard}, [&] { return now; }, chance);
-  EXPECT_EQ(told.size(), 1U) << "an upgraded file is not upgraded again";
+      BackendOptions{.database_file = folder / "old.db", .report = &told}, [&] { return now; }, chance);
+  EXPECT_EQ(told.str(), "") << "an upgraded file is not upgraded again";
   now += days(kDefaultTokenDays + 1);
   EXPECT_EQ(eve.Post("GETSEED", Json::object()).status, 401) << "its first use dated the old token";
+}
+
+/// Overwrites a page of `file` through a handle of its own, as a failing disk or a stray program would, with bytes that
+/// no page of a database starts with.
+void Spoil(const std::filesystem::path& file, std::int64_t page, std::int64_t page_size) {
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((page - 1) * page_size)
+      << std::string(page_size, '\xff');
+}
+
+TEST(Damage, OnceFoundNoWriteIsAcknowledgedWhileTheReadsThatStillWorkGoOn) {
+  ScratchFolder folder;
+  const std::filesystem::path file = folder / "db";
+  const WallTime now = WallTime(days(20'000)) + 12h;
+  Chance chance{1};
+  std::ostringstream report;
+  std::optional<Backend> backend;
+  const auto open = [&] {
+    backend.emplace(
+        BackendOptions{.database_file = file, .upkeep_by_itself = false, .report = &report}, [&] { return now; },
+        chance);
+  };
+  open();
+  const WirePlayer::Send send = [&](const WireRequest& request) { return backend->Handle(request); };
+  const WirePlayer ann(send, "password-of-AA11A", "AA11A");
+  const Json seed = ann.Run("GETSEED");  // drawn, so only read from now on
+  const auto save = [&](const char* record_id) {
+    return ann.Post("SAVEPARTIE", WirePlayer::Record(record_id, "[[1]]")).status;
+  };
+  ASSERT_EQ(save("before"), 200);
+  const std::int64_t page_size = backend->database().Integer("PRAGMA page_size");
+  const std::int64_t codes =
+      backend->database().Integer("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
+  // Closed, the log is copied into the file, which alone holds the pages once opened again. Opening reads no
+  // player's code.
+  backend.reset();
+  Spoil(file, codes, page_size);
+  open();
+
+  const WireAnswer found = ann.Post("USERIDEXIST", {{"CODE", "AA11A"}});
+  EXPECT_EQ(found.status, 503);
+  EXPECT_EQ(Json::parse(found.body)["reason"], "the storage is damaged");
+  EXPECT_EQ(save("after"), 503) << "a write that does not touch the damage";
+  const Json keys = {{"appId", "app"}, {"secretKey", "key"}, {"anonymousId", "a new player"}, {"profileId", ""}};
+  EXPECT_EQ(send({"/v1/sign-in", "", keys.dump()}).status, 503) << "a sign-in writes";
+  EXPECT_EQ(ann.Run("GETSEED"), seed) << "a read that does not touch the damage";
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  EXPECT_THROW(backend->FinishUpkeep(), Refusal) << "the upkeep's writes are refused too";
+  EXPECT_EQ(backend->database().Integer("SELECT count(*) FROM records"), 1);
+  EXPECT_THAT(report.str(), StartsWith("The database file " + file.string() + " is damaged"));
+  EXPECT_EQ(std::ranges::count(report.str(), '\n'), 1) << "told once";
 }
 
 TEST_F(BackendTest, TheSettingsFileOverridesTheDefaults) {

@@ -1,5 +1,12 @@
 // The real application against the real server.
 
+#include <SQLiteCpp/Database.h>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
 #include "host/http_transport.h"
 #include "online/web.h"
 #include "support/app_test.h"
@@ -94,6 +101,76 @@ TEST(Server, TwoPlayersClashOverANameShareABoardAndOutliveARestart) {
   EXPECT_FALSE(intruder.app().IsConnect);
 }
 
+/// Sends a request and waits for its answer.
+WirePlayer::Send OneAtATime(HttpTransport& network) {
+  return [&network](const WireRequest& request) {
+    WireAnswer answer;
+    network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
+    network.Wait(30s);
+    return answer;
+  };
+}
+
+/// Copies the server's log into its file in `mode` through a connection of the test's own, once no copy of the server's
+/// is under way, which a copy cannot wait for. True once the log is all in the file.
+bool CopyTheLog(const std::filesystem::path& file, const std::string& mode) {
+  constexpr int kAttempts = 100'000;
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, 10'000);  // waits this long for a writer
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    SQLite::Statement copy(database, "PRAGMA wal_checkpoint(" + mode + ")");
+    if (copy.executeStep() && copy.getColumn(0).getInt() == 0) {
+      return copy.getColumn(1).getInt() == copy.getColumn(2).getInt();
+    }
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+TEST(Server, StopsWithALineThatNamesItsFileWhenTheFileIsCutShortUnderIt) {
+  ServerProcess server;
+  HttpTransport network(server.address());
+  const WirePlayer ann(OneAtATime(network), "id-of-ann");
+  // The log starts again, and the day's seed is drawn into it; once the seed is in the file too, a read finds the
+  // seed in the log, the player's token in the file only, and maps the file whole.
+  ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
+  const Json seed = ann.Run("GETSEED");
+  ASSERT_TRUE(CopyTheLog(server.database(), "PASSIVE"));
+  EXPECT_EQ(ann.Run("GETSEED"), seed);
+
+  std::filesystem::resize_file(server.database(), 8192);
+  ann.Post("GETSEED", Json::object());
+  EXPECT_EQ(server.ExitStatus(), 1) << "not killed by the signal";
+  EXPECT_THAT(server.TakeErrors(), testing::HasSubstr("the database file " + server.database().string() +
+                                                      " was cut short or could not be read"));
+}
+
+TEST(Server, RefusesEveryWriteOnceItsFileTurnsOutDamagedAndSaysSoOnce) {
+  ServerProcess server;
+  HttpTransport network(server.address());
+  const WirePlayer ann(OneAtATime(network), "id-of-ann", "AA11A");
+  const Json seed = ann.Run("GETSEED");
+  // The log is emptied into the file, which alone holds the pages from now on, and the players' codes are spoilt.
+  ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
+  {
+    SQLite::Database look(server.database().string(), SQLite::OPEN_READONLY);
+    const int page_size = look.execAndGet("PRAGMA page_size").getInt();
+    const int codes = look.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
+    std::fstream(server.database(), std::ios::in | std::ios::out | std::ios::binary).seekp((codes - 1) * page_size)
+        << std::string(page_size, '\xff');
+  }
+
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  const WireAnswer saved = ann.Post("SAVEPARTIE", WirePlayer::Record("after", "[[1]]"));
+  EXPECT_EQ(saved.status, 503);
+  EXPECT_EQ(Json::parse(saved.body)["reason"], "the storage is damaged");
+  EXPECT_EQ(ann.Run("GETSEED"), seed);
+  EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
+  server.Kill();
+  EXPECT_EQ(server.TakeErrors(), "The database file " + server.database().string() +
+                                     " is damaged (database disk image is malformed): writes are refused until it is "
+                                     "mended and the server started again\n");
+}
+
 /// Sends each request on a connection of its own, all at once, and waits for every answer.
 std::vector<WireAnswer> AllAtOnce(const ServerProcess& server, const std::vector<WireRequest>& requests) {
   std::vector<std::unique_ptr<HttpTransport>> connections;
@@ -112,12 +189,7 @@ TEST(Server, AnswersRequestsAtOnceAndRanksAsBeforeAfterAKill) {
   constexpr int kRounds = 6;
   ServerProcess server;
   HttpTransport network(server.address());
-  const WirePlayer::Send one_at_a_time = [&](const WireRequest& request) {
-    WireAnswer answer;
-    network.Post(request, [&](WireAnswer given) { answer = std::move(given); });
-    network.Wait(30s);
-    return answer;
-  };
+  const WirePlayer::Send one_at_a_time = OneAtATime(network);
   std::vector<WirePlayer> players;
   players.reserve(kPlayers);
   for (int number = 0; number < kPlayers; ++number) {

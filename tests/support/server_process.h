@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/scratch_folder.h"
@@ -36,7 +38,19 @@ class ServerProcess {
     process_.waitForFinished();
   }
 
+  /// Waits for it to end by itself, for 30 seconds at most: its exit status, or none if a signal killed it or it still
+  /// runs.
+  std::optional<int> ExitStatus() {
+    process_.waitForFinished();
+    if (process_.state() != QProcess::NotRunning || process_.exitStatus() != QProcess::NormalExit) return std::nullopt;
+    return process_.exitCode();
+  }
+
+  /// What it has written on its error output since this was last asked.
+  std::string TakeErrors() { return process_.readAllStandardError().toStdString(); }
+
   int port() const { return port_; }
+  std::filesystem::path database() const { return folder_ / "db"; }
   std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
  private:
