@@ -4,10 +4,16 @@
 
 #include "backend/connection_pool.h"
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/scratch_folder.h"
@@ -127,6 +133,118 @@ TEST(KeptMappings, AConnectionReadsWhatAnotherCopiedIntoTheFileWhetherItGrewShra
   EXPECT_EQ(whole_games(), 0) << "the file shrank";
   add_games(4);
   EXPECT_EQ(whole_games(), kGames) << "and grew again";
+}
+
+/// The lengths of this process's mappings of `file`, from /proc/self/maps.
+std::vector<std::uint64_t> MappingsOf(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/maps");
+  std::vector<std::uint64_t> lengths;
+  const std::string name = std::filesystem::canonical(file).string();
+  for (std::string line; std::getline(maps, line);) {
+    if (!line.ends_with(" " + name)) continue;
+    const std::size_t dash = line.find('-');
+    lengths.push_back(std::stoull(line.substr(dash + 1), nullptr, 16) - std::stoull(line.substr(0, dash), nullptr, 16));
+  }
+  return lengths;
+}
+
+/// What the library's own file `file` answers to the connections' mapping size: the most that it may map.
+std::int64_t LibrarysMostMapped(const std::filesystem::path& file) {
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
+  sqlite3_int64 most = -1;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, "PRAGMA mmap_size = 17179869184", -1, &statement, nullptr);
+  if (sqlite3_step(statement) == SQLITE_ROW) most = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(connection);
+  return most;
+}
+
+TEST(KeptMappings, EveryConnectionToAFileReadsOneMappingOfItThatGoesWithTheLast) {
+  ScratchFolder folder;
+  auto first = std::make_unique<ConnectionPool>(folder / "one");
+  auto second = std::make_unique<ConnectionPool>(folder / "one");
+  ConnectionPool other(folder / "other");
+  const std::int64_t most = LibrarysMostMapped(folder / "plain");
+  {
+    /// A connection kept until the end of the block.
+    struct Held {
+      explicit Held(ConnectionPool& pool) : lease(pool.Take()) {}
+      ConnectionPool::Lease lease;
+    };
+    std::vector<std::unique_ptr<Held>> held;
+    for (ConnectionPool* pool : {first.get(), first.get(), first.get(), second.get(), second.get(), &other}) {
+      Database& connection = *held.emplace_back(std::make_unique<Held>(*pool))->lease;
+      EXPECT_EQ(connection.Integer("PRAGMA mmap_size"), std::min(std::int64_t{17179869184}, most))
+          << "never more than the library allows";
+      EXPECT_EQ(connection.Integer("SELECT count(*) FROM profiles"), 0);
+    }
+    const std::vector<std::uint64_t> lengths = MappingsOf(folder / "one");
+    ASSERT_EQ(lengths.size(), 1U) << "five connections of two pools, and the first and copier of each";
+    EXPECT_LE(lengths[0], static_cast<std::uint64_t>(most));
+    EXPECT_EQ(MappingsOf(folder / "other").size(), 1U);
+  }
+  first.reset();
+  EXPECT_EQ(MappingsOf(folder / "one").size(), 1U) << "the second pool still reads it";
+  second.reset();
+  EXPECT_TRUE(MappingsOf(folder / "one").empty());
+  std::filesystem::remove(folder / "one");
+  ConnectionPool again(folder / "one");
+  EXPECT_EQ((*again.Take()).Integer("SELECT count(*) FROM profiles"), 0) << "a new file of the same name";
+  EXPECT_EQ(MappingsOf(folder / "one").size(), 1U);
+}
+
+TEST(KeptMappings, ThreadsReadWholeStatesWhileTheFileGrowsAndShrinks) {
+  ScratchFolder folder;
+  ConnectionPool pool(folder / "db");
+  const std::string game(std::size_t{20} * 1024, 'g');
+  std::atomic<bool> done = false;
+  std::atomic<int> reads = 0;
+  std::vector<std::thread> readers;
+  std::vector<std::string> faults(4);
+  for (std::string& fault : faults) {
+    readers.emplace_back([&] {
+      const ConnectionPool::Lease reader = pool.Take();
+      while (!done) {
+        const StatementLease row = (*reader).Query("SELECT count(*), total(length(data)), max(profile) FROM records");
+        row->executeStep();
+        const std::int64_t games = row->getColumn(0).getInt64();
+        // Games are added 100 at a time, each of the same length, and all deleted at once.
+        if (games % 100 != 0 || row->getColumn(1).getDouble() != static_cast<double>(games * game.size()) ||
+            (games > 0 && row->getColumn(2).getInt64() != games - 1)) {
+          fault = "a state that was never committed: " + std::to_string(games) + " games";
+          return;
+        }
+        ++reads;
+      }
+    });
+  }
+  const ConnectionPool::Lease writer = pool.Take();
+  const auto copy_log = [&] { (*writer).Query("PRAGMA wal_checkpoint(TRUNCATE)")->executeStep(); };
+  int profile = 0;
+  for (int round = 0; round < 12; ++round) {
+    if (round == 6) {
+      (*writer).Execute("DELETE FROM records");
+      (*writer).Execute("VACUUM");
+      copy_log();
+      profile = 0;
+    }
+    (*writer).Execute("BEGIN");
+    for (int game_of_round = 0; game_of_round < 100; ++game_of_round, ++profile) {
+      (*writer).Execute(
+          "INSERT INTO records (profile, record_id, game, day, date, seed, data) VALUES (?, 'r', '11', 1, '1', 1, ?)",
+          profile, game);
+    }
+    (*writer).Execute("COMMIT");
+    copy_log();
+  }
+  done = true;
+  for (std::thread& reader : readers) reader.join();
+  for (const std::string& fault : faults) EXPECT_EQ(fault, "");
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(MappingsOf(folder / "db").size(), 1U);
+  EXPECT_EQ((*writer).Integer("SELECT count(*) FROM records"), 600);
 }
 
 }  // namespace
