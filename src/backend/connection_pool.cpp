@@ -17,9 +17,10 @@ namespace {
 void StopCountingMemory() { [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
 /// The log is copied into the file by a thread of its own rather than by the writer whose commit fills it. Each
-/// connection maps the file into memory, 16 GiB of it or as much as the library allows (2 GiB as Debian builds it), so
-/// that reading a page of the file takes no system call; its cache of pages then holds only what it read from the log
-/// and what it writes, which every commit of another connection empties anyway.
+/// connection reads the file through the mapping into memory that they all share (see kept_mappings.cpp), 16 GiB of it
+/// or as much as the library allows (2 GiB as Debian builds it), so that reading a page of the file takes no system
+/// call; its cache of pages then holds only what it read from the log and what it writes, which every commit of another
+/// connection empties anyway.
 constexpr const char* kConnectionSettings =
     "PRAGMA wal_autocheckpoint = 0; PRAGMA mmap_size = 17179869184; PRAGMA cache_size = -8192";
 /// The least time between two copies of the log. A copy syncs the log and then the file, and a sync takes longer the
@@ -36,10 +37,10 @@ constexpr int kLongLog = 1024;
 /// and at most `kMostReaderWaits` times: they end within a moment, and the writers should not wait longer.
 constexpr auto kReaderWait = std::chrono::microseconds(100);
 constexpr int kMostReaderWaits = 50;
-/// Every connection maps the file anew whenever its size has changed, and then faults in each page that it reads
-/// again, which took a tenth of the server's time under the day's mixture. So the file grows in steps of a sixteenth
-/// of its size when a connection opens, between these two: a large file seldom changes size, and a small one, such as
-/// a single player's, takes little room.
+/// The file grows in steps of a sixteenth of its size when a connection opens, between these two: a large file seldom
+/// changes size, and a small one, such as a single player's, takes little room. When each connection had a mapping of
+/// its own, it mapped the file anew at each change of size and faulted in every page again; the shared mapping never
+/// moves, and the steps only keep the growth of the file seldom.
 constexpr std::uintmax_t kLeastGrowth = std::uintmax_t{1} << 20;
 constexpr std::uintmax_t kMostGrowth = std::uintmax_t{64} << 20;
 

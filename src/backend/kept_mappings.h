@@ -2,8 +2,9 @@
 
 namespace talvocar::backend {
 
-/// Makes the files that SQLite opens from now on keep their mapping into memory while their size stays the same,
-/// rather than map them again at every read that follows another connection's commit. Once for the process.
+/// Makes the connections to a database file that SQLite opens from now on read it through one mapping into memory that
+/// they share, kept while any of them has the file open, rather than each through its own, mapped again whenever
+/// another connection's commit changed the file's size. Once for the process.
 void KeepMappings();
 
 }  // namespace talvocar::backend

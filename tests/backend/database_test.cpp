@@ -135,17 +135,31 @@ TEST(KeptMappings, AConnectionReadsWhatAnotherCopiedIntoTheFileWhetherItGrewShra
   EXPECT_EQ(whole_games(), kGames) << "and grew again";
 }
 
-/// The lengths of this process's mappings of `file`, from /proc/self/maps.
-std::vector<std::uint64_t> MappingsOf(const std::filesystem::path& file) {
-  std::ifstream maps("/proc/self/maps");
-  std::vector<std::uint64_t> lengths;
+/// A mapping of a file into this process, as /proc/self/smaps shows it.
+struct Mapped {
+  std::uint64_t length;
+  std::uint64_t resident_kib;
+};
+
+/// This process's mappings of `file`.
+std::vector<Mapped> MappingsOf(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/smaps");
+  std::vector<Mapped> mappings;
   const std::string name = std::filesystem::canonical(file).string();
+  bool in_file = false;
   for (std::string line; std::getline(maps, line);) {
-    if (!line.ends_with(" " + name)) continue;
-    const std::size_t dash = line.find('-');
-    lengths.push_back(std::stoull(line.substr(dash + 1), nullptr, 16) - std::stoull(line.substr(0, dash), nullptr, 16));
+    if (const std::size_t dash = line.find('-'); dash != std::string::npos && line.find(':') > dash) {
+      // The first line of a mapping: its range, then its file.
+      in_file = line.ends_with(" " + name);
+      if (in_file) {
+        mappings.push_back(
+            {std::stoull(line.substr(dash + 1), nullptr, 16) - std::stoull(line.substr(0, dash), nullptr, 16), 0});
+      }
+    } else if (in_file && line.starts_with("Rss:")) {
+      mappings.back().resident_kib = std::stoull(line.substr(4));
+    }
   }
-  return lengths;
+  return mappings;
 }
 
 /// What the library's own file `file` answers to the connections' mapping size: the most that it may map.
@@ -180,9 +194,9 @@ TEST(KeptMappings, EveryConnectionToAFileReadsOneMappingOfItThatGoesWithTheLast)
           << "never more than the library allows";
       EXPECT_EQ(connection.Integer("SELECT count(*) FROM profiles"), 0);
     }
-    const std::vector<std::uint64_t> lengths = MappingsOf(folder / "one");
-    ASSERT_EQ(lengths.size(), 1U) << "five connections of two pools, and the first and copier of each";
-    EXPECT_LE(lengths[0], static_cast<std::uint64_t>(most));
+    const std::vector<Mapped> mappings = MappingsOf(folder / "one");
+    ASSERT_EQ(mappings.size(), 1U) << "five connections of two pools, and the first and copier of each";
+    EXPECT_LE(mappings[0].length, static_cast<std::uint64_t>(most));
     EXPECT_EQ(MappingsOf(folder / "other").size(), 1U);
   }
   first.reset();
@@ -243,7 +257,9 @@ TEST(KeptMappings, ThreadsReadWholeStatesWhileTheFileGrowsAndShrinks) {
   for (std::thread& reader : readers) reader.join();
   for (const std::string& fault : faults) EXPECT_EQ(fault, "");
   EXPECT_GT(reads, 0);
-  EXPECT_EQ(MappingsOf(folder / "db").size(), 1U);
+  const std::vector<Mapped> mappings = MappingsOf(folder / "db");
+  ASSERT_EQ(mappings.size(), 1U);
+  EXPECT_GT(mappings[0].resident_kib, 0U) << "the pages were read through the mapping";
   EXPECT_EQ((*writer).Integer("SELECT count(*) FROM records"), 600);
 }
 
