@@ -180,16 +180,15 @@ std::vector<std::string> ScoresTables() {
   return tables;
 }
 
-bool MeansDamage(const SQLite::Exception& error) {
-  // The statements are fixed, so a plain error means that a table or a column is missing.
-  const int code = error.getErrorCode();
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-}
-
 bool ReportsDamage(const SQLite::Exception& error) {
   // The primary code, whether the error carries it alone or extended.
   const int code = error.getErrorCode() & 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool MeansDamage(const SQLite::Exception& error) {
+  // The statements are fixed, so a plain error means that a table or a column is missing.
+  return ReportsDamage(error) || error.getErrorCode() == SQLITE_ERROR;
 }
 
 Database::Database(const std::filesystem::path& file, Tables tables, std::ostream* report)

@@ -14,6 +14,7 @@
 #include "platform/secrets.h"
 
 #include "support/scratch_folder.h"
+#include "support/spoiled_page.h"
 #include "support/wire_player.h"
 
 namespace talvocar::backend {
@@ -462,13 +463,6 @@ TEST(Upgrade, AFileOfTheFirstVersionKeepsItsPlayersTheirTokensAndTheirNames) {
   EXPECT_EQ(eve.Post("GETSEED", Json::object()).status, 401) << "its first use dated the old token";
 }
 
-/// Overwrites a page of `file` through a handle of its own, as a failing disk or a stray program would, with bytes that
-/// no page of a database starts with.
-void Spoil(const std::filesystem::path& file, std::int64_t page, std::int64_t page_size) {
-  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((page - 1) * page_size)
-      << std::string(page_size, '\xff');
-}
-
 TEST(Damage, OnceFoundNoWriteIsAcknowledgedWhileTheReadsThatStillWorkGoOn) {
   ScratchFolder folder;
   const std::filesystem::path file = folder / "db";
@@ -489,13 +483,10 @@ TEST(Damage, OnceFoundNoWriteIsAcknowledgedWhileTheReadsThatStillWorkGoOn) {
     return ann.Post("SAVEPARTIE", WirePlayer::Record(record_id, "[[1]]")).status;
   };
   ASSERT_EQ(save("before"), 200);
-  const std::int64_t page_size = backend->database().Integer("PRAGMA page_size");
-  const std::int64_t codes =
-      backend->database().Integer("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
   // Closed, the log is copied into the file, which alone holds the pages once opened again. Opening reads no
   // player's code.
   backend.reset();
-  Spoil(file, codes, page_size);
+  SpoilFirstPageOf(file, "sqlite_autoindex_accounts_1");
   open();
 
   const WireAnswer found = ann.Post("USERIDEXIST", {{"CODE", "AA11A"}});

@@ -4,13 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <thread>
 
 #include "host/http_transport.h"
 #include "online/web.h"
 #include "support/app_test.h"
 #include "support/server_process.h"
+#include "support/spoiled_page.h"
 #include "support/wire_player.h"
 
 namespace talvocar {
@@ -151,13 +151,7 @@ TEST(Server, RefusesEveryWriteOnceItsFileTurnsOutDamagedAndSaysSoOnce) {
   const Json seed = ann.Run("GETSEED");
   // The log is emptied into the file, which alone holds the pages from now on, and the players' codes are spoilt.
   ASSERT_TRUE(CopyTheLog(server.database(), "TRUNCATE"));
-  {
-    SQLite::Database look(server.database().string(), SQLite::OPEN_READONLY);
-    const int page_size = look.execAndGet("PRAGMA page_size").getInt();
-    const int codes = look.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
-    std::fstream(server.database(), std::ios::in | std::ios::out | std::ios::binary).seekp((codes - 1) * page_size)
-        << std::string(page_size, '\xff');
-  }
+  SpoilFirstPageOf(server.database(), "sqlite_autoindex_accounts_1");
 
   EXPECT_EQ(ann.Post("USERIDEXIST", {{"CODE", "AA11A"}}).status, 503);
   const WireAnswer saved = ann.Post("SAVEPARTIE", WirePlayer::Record("after", "[[1]]"));
